@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what the build needs, once; quiet and quick when everything is there.
+# Usage: scripts/vereisten.sh [extra Debian packages...]
+set -euo pipefail
+
+pakketten=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libbenchmark-dev locales "$@")
+
+ontbreekt=()
+for p in "${pakketten[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || ontbreekt+=("$p")
+done
+# The tests run the number texts under a Dutch (decimal comma) locale too.
+heeft_nl() { locale -a 2>/dev/null | grep -qi '^nl_NL\.utf-\?8$'; }
+[ ${#ontbreekt[@]} -eq 0 ] && heeft_nl && exit 0
+
+[ ${#ontbreekt[@]} -gt 0 ] && echo "Installing: ${ontbreekt[*]}"
+als_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "Run as root or install sudo to install: ${ontbreekt[*]}" >&2; exit 1; }
+  als_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+if [ ${#ontbreekt[@]} -gt 0 ]; then
+  "${als_root[@]}" apt-get update -qq
+  "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${ontbreekt[@]}"
+fi
+if ! heeft_nl; then
+  "${als_root[@]}" sed -i 's/^# *\(nl_NL.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^nl_NL.UTF-8 UTF-8' /etc/locale.gen || echo 'nl_NL.UTF-8 UTF-8' | "${als_root[@]}" tee -a /etc/locale.gen >/dev/null
+  "${als_root[@]}" locale-gen >/dev/null
+fi
