@@ -1,11 +1,16 @@
+#include "hoofdvenster.h"
+#include "vormgeving.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget venster;
-    venster.setWindowTitle(QStringLiteral("Maalvink v.6 (RPK)"));
-    venster.show();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    Vormgeving::RegistreerLettertypen();
+
+    TForm1 Form1;
+    Form1.show();
+    Form1.activateWindow();
     return app.exec();
 }

@@ -1,0 +1,151 @@
+#include "besturingen.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+// Another window or a popup taking the focus for a while is no exit or
+// enter of the field; only moves inside our window are.
+bool echteVerplaatsing(Qt::FocusReason reden)
+{
+    return reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason;
+}
+
+bool isKlik(const QWidget* widget, const QMouseEvent* gebeurtenis)
+{
+    return gebeurtenis->button() == Qt::LeftButton
+        && widget->rect().contains(gebeurtenis->position().toPoint());
+}
+
+} // namespace
+
+void Invoerveld::focusInEvent(QFocusEvent* gebeurtenis)
+{
+    QLineEdit::focusInEvent(gebeurtenis);
+    if (echteVerplaatsing(gebeurtenis->reason()))
+        emit binnen();
+}
+
+void Invoerveld::focusOutEvent(QFocusEvent* gebeurtenis)
+{
+    const int begin = selectionStart();
+    const int lengte = selectionLength();
+    QLineEdit::focusOutEvent(gebeurtenis);
+    if (houdSelectie_ && begin >= 0)
+        setSelection(begin, lengte);
+    if (echteVerplaatsing(gebeurtenis->reason()))
+        emit buiten();
+}
+
+void Invoerveld::mouseReleaseEvent(QMouseEvent* gebeurtenis)
+{
+    QLineEdit::mouseReleaseEvent(gebeurtenis);
+    if (isKlik(this, gebeurtenis))
+        emit geklikt();
+}
+
+void Invoerveld::keyPressEvent(QKeyEvent* gebeurtenis)
+{
+    const auto toets = gebeurtenis->key();
+    if ((toets == Qt::Key_Return || toets == Qt::Key_Enter)
+        && (gebeurtenis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        gebeurtenis->accept();
+        emit enterToets();
+        return;
+    }
+    QLineEdit::keyPressEvent(gebeurtenis);
+}
+
+Plaatje::Plaatje(QWidget* ouder)
+    : QLabel(ouder)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+}
+
+void Plaatje::mouseReleaseEvent(QMouseEvent* gebeurtenis)
+{
+    QLabel::mouseReleaseEvent(gebeurtenis);
+    if (isKlik(this, gebeurtenis))
+        emit geklikt();
+}
+
+void LinksVinkje::paintEvent(QPaintEvent*)
+{
+    QStylePainter schilder(this);
+    QStyleOptionButton optie;
+    initStyleOption(&optie);
+
+    const QRect vak = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &optie, this);
+    QStyleOptionButton indicator = optie;
+    indicator.rect = QRect(width() - vak.left() - vak.width(), vak.top(), vak.width(), vak.height());
+    schilder.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
+
+    QStyleOptionButton opschrift = optie;
+    opschrift.rect = QRect(0, 0, indicator.rect.left() - vak.left(), height());
+    schilder.drawControl(QStyle::CE_CheckBoxLabel, opschrift);
+}
+
+bool LinksVinkje::hitButton(const QPoint& punt) const
+{
+    return rect().contains(punt);
+}
+
+Paneel::Paneel(QWidget* ouder)
+    : QFrame(ouder)
+{
+    setAutoFillBackground(true);
+}
+
+void Paneel::setStijl(const Stijl& stijl)
+{
+    stijl_ = stijl;
+    update();
+}
+
+void Paneel::setOpschrift(const QString& opschrift)
+{
+    opschrift_ = opschrift;
+    update();
+}
+
+void Paneel::paintEvent(QPaintEvent*)
+{
+    QPainter schilder(this);
+    QRect rand = rect().adjusted(0, 0, -1, -1);
+    if (stijl_.enkeleLijn) {
+        schilder.setPen(Qt::black);
+        schilder.drawRect(rand);
+        rand.adjust(1, 1, -1, -1);
+    }
+    const auto bevel = [&](Rand soort) {
+        if (soort == Rand::Geen)
+            return;
+        const QColor licht(255, 255, 255);
+        const QColor donker(105, 105, 105);
+        const QColor& linksBoven = soort == Rand::Verhoogd ? licht : donker;
+        const QColor& rechtsOnder = soort == Rand::Verhoogd ? donker : licht;
+        for (int i = 0; i < stijl_.bevelBreedte; ++i) {
+            schilder.setPen(linksBoven);
+            schilder.drawLine(rand.topLeft(), rand.topRight());
+            schilder.drawLine(rand.topLeft(), rand.bottomLeft());
+            schilder.setPen(rechtsOnder);
+            schilder.drawLine(rand.bottomLeft(), rand.bottomRight());
+            schilder.drawLine(rand.topRight(), rand.bottomRight());
+            rand.adjust(1, 1, -1, -1);
+        }
+    };
+    bevel(stijl_.buiten);
+    rand.adjust(stijl_.randBreedte, stijl_.randBreedte, -stijl_.randBreedte, -stijl_.randBreedte);
+    bevel(stijl_.binnen);
+
+    if (!opschrift_.isEmpty()) {
+        schilder.setPen(palette().color(QPalette::WindowText));
+        schilder.drawText(rect(), Qt::AlignCenter, opschrift_);
+    }
+}

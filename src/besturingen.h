@@ -1,0 +1,86 @@
+#pragma once
+// The few control classes Maalvink adds to Qt's: they report the events the
+// window reacts to (enter, exit, click, Enter key) and draw the classic
+// panel bevels.
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+// One-line edit field. Enter and exit fire only for real focus moves, not
+// when another window or a popup takes the focus for a while.
+class Invoerveld : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+    // Keep the selection drawn after the field loses the focus.
+    void setHoudSelectie(bool houd) { houdSelectie_ = houd; }
+
+signals:
+    void binnen();
+    void buiten();
+    void geklikt();
+    void enterToets();
+
+protected:
+    void focusInEvent(QFocusEvent* gebeurtenis) override;
+    void focusOutEvent(QFocusEvent* gebeurtenis) override;
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
+
+private:
+    bool houdSelectie_ = false;
+};
+
+// Picture that can be clicked; it never takes the keyboard focus.
+class Plaatje : public QLabel {
+    Q_OBJECT
+public:
+    explicit Plaatje(QWidget* ouder = nullptr);
+
+signals:
+    void geklikt();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
+};
+
+// Check box with its caption on the left and the box at the right edge.
+class LinksVinkje : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent* gebeurtenis) override;
+    bool hitButton(const QPoint& punt) const override;
+};
+
+// Panel with the classic look: an optional single border line, an outer
+// and an inner bevel, and an optional centred caption.
+class Paneel : public QFrame {
+    Q_OBJECT
+public:
+    enum class Rand { Geen, Verhoogd, Verlaagd };
+    struct Stijl {
+        Rand buiten = Rand::Geen;
+        Rand binnen = Rand::Geen;
+        int bevelBreedte = 1;
+        int randBreedte = 0;   // room between the outer and the inner bevel
+        bool enkeleLijn = false;
+    };
+
+    explicit Paneel(QWidget* ouder = nullptr);
+    void setStijl(const Stijl& stijl);
+    void setOpschrift(const QString& opschrift);
+    QString opschrift() const { return opschrift_; }
+
+protected:
+    void paintEvent(QPaintEvent* gebeurtenis) override;
+
+private:
+    Stijl stijl_;
+    QString opschrift_;
+};

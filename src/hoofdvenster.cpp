@@ -1,0 +1,185 @@
+#include "hoofdvenster.h"
+
+#include "besturingen.h"
+#include "getallen.h"
+#include "vormgeving.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+const char* const EigenVensterKenmerk = "maalvinkEigenVenster";
+
+// The regions of the main window; a later row lies above an earlier one.
+void MaakRegios(QWidget* venster)
+{
+    constexpr Letter Klok{"MS Sans Serif", 19, Vet};
+    Vormgeving::MaakAlle({
+        {"Label36", Soort::Label, 152, 109, 100, 16, "Oefening nr. : :", {}, 0, 0, 0, nullptr},
+        {"Reeksteller", Soort::Label, 256, 105, 12, 24, "1", Klok, Kleur::Zwart, Kleur::Geel, 0,
+         "Dit is het nummer van de oefening in een reeks oefeningen."},
+        {"Image4", Soort::Plaatje, 26, 104, 57, 25, nullptr, {}, 0, 0, 0, "Stop het programma."},
+        {"KlokVenster", Soort::Label, 416, 106, 87, 24, "", Klok, Kleur::Rood, Kleur::Knoptekst,
+         Midden | Verborgen | Verboden, nullptr},
+        {"Instellingen", Soort::Groep, 24, 9, 841, 89, "Instellingen", SansSerif13, Kleur::Wit,
+         Kleur::Blauwgroen, Verboden, nullptr},
+        {"VolgendeOefening", Soort::Knop, 68, 456, 262, 24, "VOLGENDE OEFENING", {"Arial", 16, Vet},
+         Kleur::Kastanje, 0, 0, "Klik hier voor de volgende oefening in de reeks."},
+        {"Panel1", Soort::Paneel, 24, 134, 642, 314, nullptr, {"Arial", 16, Vet | Schuin}, Kleur::Zwart,
+         Kleur::ActieveRand, Verboden, nullptr},
+        {"Kontroleer", Soort::Knop, 397, 455, 136, 23, "CONTROLEER", {"@Arial Unicode MS", 16, Vet},
+         Kleur::Paars, 0, 0, "Controleer uw oefening op fouten."},
+        {"Panel2", Soort::Paneel, 687, 134, 177, 313, nullptr, {}, 0, Kleur::InactiefOpschrift, Verboden,
+         nullptr},
+        {"Help", Soort::Tekstvak, 16, 488, 841, 147, nullptr, {}, Kleur::Zwart, Kleur::Grijs, Verboden,
+         "Context-gevoelig help-menu."},
+        {"RichEdit1", Soort::Tekstvak, -8, 176, 33, 25, nullptr, {}, 0, 0, Verborgen, nullptr},
+        {"Startknop", Soort::Knop, 431, 107, 62, 22, "START", SansSerif13, Kleur::Groen, 0, Verborgen,
+         nullptr},
+        {"OKKnop1", Soort::Knop, 350, 107, 62, 23, "RESET", {"MS Sans Serif", 13, Vet | Schuin},
+         Kleur::Groen, 0, Verborgen, nullptr},
+        {"Panel3", Soort::Paneel, 24, 136, 841, 313, nullptr, {}, 0, Kleur::Bureaublad,
+         Verborgen | Verboden, nullptr},
+        {"Info", Soort::Paneel, 272, 33, 585, 359, "Info", {"MS Sans Serif", 16, Gewoon}, Kleur::Geel,
+         Kleur::Blauw, Verborgen, nullptr},
+    }, venster);
+
+    using Rand = Paneel::Rand;
+    const std::pair<const char*, Paneel::Stijl> panelen[] = {
+        {"Panel1", {Rand::Geen, Rand::Verhoogd, 5, 0, true}},
+        {"Panel2", {Rand::Verhoogd, Rand::Verlaagd, 5, 5, true}},
+        {"Panel3", {Rand::Verhoogd, Rand::Verlaagd, 3, 3, false}},
+        {"Info", {Rand::Verhoogd, Rand::Geen, 3, 5, true}},
+    };
+    for (const auto& [naam, stijl] : panelen)
+        venster->findChild<Paneel*>(QLatin1String(naam))->setStijl(stijl);
+
+    auto* stop = venster->findChild<Plaatje*>(QStringLiteral("Image4"));
+    stop->setPixmap(Vormgeving::StopPlaatje(stop->width(), stop->height()));
+    stop->setScaledContents(true);
+
+    auto* help = venster->findChild<QTextEdit*>(QStringLiteral("Help"));
+    help->setReadOnly(true);
+    help->setFrameShape(QFrame::Box);
+    help->setLineWidth(1);
+    help->setLineWrapMode(QTextEdit::WidgetWidth);
+    venster->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setFocusPolicy(Qt::NoFocus);
+}
+
+bool IsEigenVenster(const QWindow* venster)
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == venster)
+            return widget->property(EigenVensterKenmerk).toBool();
+    }
+    return false;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* ouder)
+    : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    Vormgeving::RegistreerLettertypen();
+    BouwVenster();
+    FormCreate();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm1::FocusVensterGewijzigd);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::MarkeerEigenVenster(QWidget* venster)
+{
+    venster->setProperty(EigenVensterKenmerk, true);
+}
+
+void TForm1::BouwVenster()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Maalvink v.6 (RPK)"));
+    setWindowIcon(QIcon(Vormgeving::ProgrammaIcoon()));
+    setFixedSize(888, 647);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    setFont(font);
+    QPalette palet = palette();
+    palet.setColor(QPalette::Window, QColor::fromRgb(Kleur::Knopschaduw));
+    palet.setColor(QPalette::WindowText, QColor::fromRgb(Kleur::Zwart));
+    setPalette(palet);
+    setAutoFillBackground(true);
+    setCursor(Qt::ForbiddenCursor);
+
+    MaakRegios(this);
+    BouwInstellingen();
+    BouwOefenblad();
+    BouwWedstrijd();
+    BouwHulp();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    Verbind(findChild<Plaatje*>(QStringLiteral("Image4")), &Plaatje::geklikt, [this] { Image4Click(); });
+
+    if (const QScreen* scherm = screen())
+        move(scherm->availableGeometry().center() - rect().center());
+}
+
+void TForm1::FormCreate()
+{
+    NieuweReeks();
+    ZaaiWillekeurig();
+    Reeksteller->setText(QStringLiteral("1"));
+    Scheidingsregel = QString(87, QLatin1Char(' ')) + QStringLiteral("\t|");
+    Timer1->setInterval(1000);
+}
+
+void TForm1::FormActivate()
+{
+    NieuweOefening();
+    PrintSchriftelijkeOefening();
+}
+
+// The main window counts as activated at its first showing and when it
+// takes over from another window of ours; switching back from another
+// program, a message box or a system dialog is no activation.
+void TForm1::FocusVensterGewijzigd(QWindow* venster)
+{
+    const bool terugVanEigenVenster = vorigeWasEigenVenster_;
+    vorigeWasEigenVenster_ = venster && IsEigenVenster(venster);
+    if (!venster || venster != windowHandle())
+        return;
+    if (eersteActivatieGeweest_ && !terugVanEigenVenster)
+        return;
+    eersteActivatieGeweest_ = true;
+    Veilig([this] { FormActivate(); });
+}
+
+void TForm1::Image4Click()
+{
+    QCoreApplication::quit();
+}
+
+void TForm1::closeEvent(QCloseEvent* gebeurtenis)
+{
+    gebeurtenis->accept();
+    QCoreApplication::quit();
+}
+
+void TForm1::Veilig(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& fout) {
+        QWidget* ouder = QApplication::activeWindow();
+        QMessageBox::critical(ouder ? ouder : this, windowTitle(), QString::fromUtf8(fout.what()) + QLatin1Char('.'));
+    }
+}

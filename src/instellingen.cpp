@@ -1,0 +1,95 @@
+#include "hoofdvenster.h"
+
+#include "besturingen.h"
+#include "controle.h"
+#include "getallen.h"
+#include "vormgeving.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+void TForm1::BouwInstellingen()
+{
+    auto* instellingen = findChild<QWidget*>(QStringLiteral("Instellingen"));
+    const Letter veldLetter = SansSerif13;
+    Vormgeving::MaakAlle({
+        {"Label1", Soort::Label, 9, 16, 168, 16, "Max. vermenigvuldigtal :", {}, 0, 0, 0, nullptr},
+        {"Label3", Soort::Label, 12, 40, 165, 16, "Max. vermenigvuldiger :", {}, 0, 0, 0, nullptr},
+        {"Label4", Soort::Label, 61, 64, 116, 16, "Timer (minuten) :", {}, 0, 0, 0, nullptr},
+        {"MaxTerm1", Soort::Veld, 181, 16, 57, 17, "10", veldLetter, Kleur::Zwart, Kleur::Venster, 0,
+         "Enter hier de grootste waarde voor het vermenigvuldigtal."},
+        {"MaxTerm2", Soort::Veld, 180, 40, 58, 17, "10", veldLetter, Kleur::Zwart, Kleur::Venster, 0,
+         "Enter hier de grootste waarde voor de vermenigvuldiger."},
+        {"TimerMinuten", Soort::Veld, 179, 64, 59, 17, "0", veldLetter, Kleur::Zwart, Kleur::Venster, 0,
+         "Indien de timer moet gebruikt worden, hier het aantal minuten invullen."},
+        {"RadioGroup1", Soort::Groep, 246, 0, 197, 89, "", {}, 0, 0, Verboden, nullptr},
+        {"Positief", Soort::Vinkje, 272, 18, 129, 17, "Enkel positief", {}, 0, 0, 0, nullptr},
+        {"Negatief", Soort::Vinkje, 272, 42, 129, 17, "Enkel negatief", {}, 0, 0, 0, nullptr},
+        {"PositiefNegatief", Soort::Vinkje, 272, 64, 161, 17, "Positief én negatief", {}, 0, 0, 0, nullptr},
+        {"Groep1", Soort::Paneel, 442, 8, 259, 80, nullptr, {}, 0, Kleur::Blauwgroen, Verboden, nullptr},
+        {"Image3", Soort::Plaatje, 718, 30, 37, 36, nullptr, {}, 0, 0, 0,
+         "Aanmaken en printen van een schriftelijke opgave."},
+        {"Image1", Soort::Plaatje, 787, 32, 35, 33, nullptr, {}, 0, 0, 0, "Info over het Programma."},
+    }, instellingen);
+
+    auto* groep1 = instellingen->findChild<Paneel*>(QStringLiteral("Groep1"));
+    groep1->setStijl({Paneel::Rand::Verhoogd, Paneel::Rand::Geen, 1, 0, false});
+    Vormgeving::MaakAlle({
+        {"VermenigvuldigtalGroterDanVermenigvuldiger", Soort::LinksVinkje, 11, 8, 228, 17,
+         "Verm.tal > Vermenigvuldiger :", {}, 0, 0, 0, nullptr},
+        {"GeheleGetallen", Soort::LinksVinkje, 96, 31, 143, 17, "Gehele getallen :", {}, 0, 0, 0,
+         "Keuze tussen oefenen met gehele getallen en oefenen met getallen na de komma."},
+        {"NaDeKomma", Soort::Label, 13, 55, 208, 16, "Cijfers na de komma  (max.3) :", {}, 0, Kleur::Blauwgroen,
+         Verborgen, nullptr},
+        {"CijfersNaDeKomma", Soort::Veld, 225, 54, 17, 19, "0", veldLetter, Kleur::Zwart, Kleur::Venster, Verborgen,
+         "Het aantal toegelaten cijfers nà de komma."},
+    }, groep1);
+
+    instellingen->findChild<Plaatje*>(QStringLiteral("Image3"))->setPixmap(Vormgeving::PrinterPlaatje());
+    instellingen->findChild<Plaatje*>(QStringLiteral("Image1"))->setPixmap(Vormgeving::ProgrammaIcoon());
+    for (auto* plaatje : instellingen->findChildren<Plaatje*>())
+        plaatje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const auto vinkje = [instellingen](const char* naam) {
+        return instellingen->findChild<QCheckBox*>(QLatin1String(naam));
+    };
+    Positief = vinkje("Positief");
+    Negatief = vinkje("Negatief");
+    PositiefNegatief = vinkje("PositiefNegatief");
+    GeheleGetallen = vinkje("GeheleGetallen");
+    VermenigvuldigtalGroterDanVermenigvuldiger = vinkje("VermenigvuldigtalGroterDanVermenigvuldiger");
+    Positief->setChecked(true);
+    GeheleGetallen->setChecked(true);
+    VermenigvuldigtalGroterDanVermenigvuldiger->setChecked(true);
+    NaDeKomma = instellingen->findChild<QLabel*>(QStringLiteral("NaDeKomma"));
+    Startknop = findChild<QPushButton*>(QStringLiteral("Startknop"));
+
+    const struct {
+        Getalveld& veld;
+        const char* naam;
+        int lengte;
+        Aanvaarding aanvaarding;
+    } velden[] = {
+        {MaxTerm1, "MaxTerm1", 6, Aanvaarding::Bereik},
+        {MaxTerm2, "MaxTerm2", 6, Aanvaarding::Bereik},
+        {CijfersNaDeKomma, "CijfersNaDeKomma", 1, Aanvaarding::Decimalen},
+        {TimerMinuten, "TimerMinuten", 3, Aanvaarding::Timer},
+    };
+    for (const auto& v : velden) {
+        Getalveld& veld = v.veld;
+        veld.veld = instellingen->findChild<Invoerveld*>(QLatin1String(v.naam));
+        veld.veld->setMaxLength(v.lengte);
+        veld.aanvaard = veld.veld->text();
+        veld.aanvaarding = v.aanvaarding;
+    }
+}
+
+// The value in force. While a field is being edited its text may be empty
+// or half typed: the sums keep following the last accepted text.
+std::int32_t TForm1::Instelling(const Getalveld& veld) const
+{
+    const QString tekst = veld.veld->text();
+    const bool leesbaar = !veld.bewerkt && !GeenGeheelGetal(tekst.toStdString());
+    return LeesGeheelGetal((leesbaar ? tekst : veld.aanvaard).toStdString());
+}
+

@@ -1,0 +1,92 @@
+#pragma once
+// Fonts, colours and cursors of the classic look, and the table-driven
+// helper that creates, names and places the controls of a region.
+
+#include <QPixmap>
+#include <QRgb>
+#include <QString>
+
+#include <initializer_list>
+
+class QLabel;
+class QWidget;
+
+namespace Kleur {
+// The classic system colours, so the look does not follow the desktop theme.
+constexpr QRgb Knopschaduw = qRgb(160, 160, 160);
+constexpr QRgb ActieveRand = qRgb(180, 180, 180);
+constexpr QRgb InactiefOpschrift = qRgb(191, 205, 219);
+constexpr QRgb Venster = qRgb(255, 255, 255);
+constexpr QRgb GrijzeTekst = qRgb(109, 109, 109);
+constexpr QRgb Bureaublad = qRgb(58, 110, 165);
+constexpr QRgb Knoptekst = qRgb(0, 0, 0);
+// Named colours.
+constexpr QRgb Zwart = qRgb(0, 0, 0);
+constexpr QRgb Wit = qRgb(255, 255, 255);
+constexpr QRgb Grijs = qRgb(128, 128, 128);
+constexpr QRgb Blauwgroen = qRgb(0, 128, 128);
+constexpr QRgb Marineblauw = qRgb(0, 0, 128);
+constexpr QRgb Kastanje = qRgb(128, 0, 0);
+constexpr QRgb Paars = qRgb(128, 0, 128);
+constexpr QRgb Limoen = qRgb(0, 255, 0);
+constexpr QRgb Geel = qRgb(255, 255, 0);
+constexpr QRgb Blauw = qRgb(0, 0, 255);
+constexpr QRgb Groen = qRgb(0, 128, 0);
+constexpr QRgb Rood = qRgb(255, 0, 0);
+} // namespace Kleur
+
+enum LetterStijl : unsigned { Gewoon = 0, Vet = 1, Schuin = 2, Onderlijnd = 4 };
+
+struct Letter {
+    const char* familie = nullptr;   // nullptr: the parent's font
+    int pixels = 0;
+    unsigned stijl = Gewoon;
+};
+
+inline constexpr Letter SansSerif13{"MS Sans Serif", 13, Vet};
+
+enum class Soort { Label, Veld, Vinkje, LinksVinkje, Knop, Paneel, Groep, Plaatje, Tekstvak };
+
+enum Eigenschap : unsigned {
+    Verborgen = 1,
+    Rechts = 2,        // text aligned right
+    Midden = 4,        // text centred
+    Afbreken = 8,      // long text wraps at the width
+    Verboden = 16,     // barred-circle cursor
+};
+
+// One row of a region table. Colours of 0 leave the parent's colour.
+struct Besturing {
+    const char* naam;
+    Soort soort;
+    int links, boven, breedte, hoogte;
+    const char* tekst;
+    Letter letter;
+    QRgb kleur;
+    QRgb achtergrond;
+    unsigned eigenschappen;
+    const char* tip;
+};
+
+namespace Vormgeving {
+
+// Registers the font substitutions once per process.
+void RegistreerLettertypen();
+
+QWidget* Maak(const Besturing& rij, QWidget* ouder);
+void MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder);
+
+QString Tekst(const char* utf8);
+
+// Sets the tooltip and its five-second display time.
+void ZetTip(QWidget* widget, const char* tip);
+
+// A label that grows with its text; the given edge stays where it is.
+void ZetGroeiendeTekst(QLabel* label, const QString& tekst, int minimaleBreedte, bool rechtsVast = false);
+
+QPixmap StopPlaatje(int breedte, int hoogte);
+QPixmap PrinterPlaatje();
+QPixmap ProgrammaIcoon(int grootte = 32);
+QPixmap VinkPlaatje();
+
+} // namespace Vormgeving
