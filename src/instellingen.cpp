@@ -81,7 +81,21 @@ void TForm1::BouwInstellingen()
         veld.veld->setMaxLength(v.lengte);
         veld.aanvaard = veld.veld->text();
         veld.aanvaarding = v.aanvaarding;
+        Verbind(veld.veld, &Invoerveld::geklikt, [this, &veld] { GetalveldClick(veld); });
+        Verbind(veld.veld, &Invoerveld::enterToets, [this, &veld] { GetalveldKeyPress(veld); });
+        Verbind(veld.veld, &Invoerveld::buiten, [this, &veld] { GetalveldExit(veld); });
+        if (&veld == &TimerMinuten)
+            Verbind(veld.veld, &Invoerveld::binnen, [this] { TimerMinutenEnter(); });
+        else
+            Verbind(veld.veld, &Invoerveld::binnen, [this] { MaxTerm1Enter(); });
     }
+
+    // The program's own changes of a box run its handler too, nested.
+    for (QCheckBox* teken : {Positief, Negatief, PositiefNegatief})
+        Verbind(teken, &QCheckBox::toggled, [this, teken] { TekenKeuzeClick(teken); });
+    Verbind(GeheleGetallen, &QCheckBox::toggled, [this] { GeheleGetallenClick(); });
+    Verbind(VermenigvuldigtalGroterDanVermenigvuldiger, &QCheckBox::toggled,
+            [this] { VermenigvuldigtalGroterDanVermenigvuldigerClick(); });
 }
 
 // The value in force. While a field is being edited its text may be empty
@@ -93,3 +107,114 @@ std::int32_t TForm1::Instelling(const Getalveld& veld) const
     return LeesGeheelGetal((leesbaar ? tekst : veld.aanvaard).toStdString());
 }
 
+// A click saves the text and empties the field. A second click while the
+// field is still being edited keeps the first saved text, so a half-typed
+// entry can never pass for the value in force.
+void TForm1::GetalveldClick(Getalveld& veld)
+{
+    if (!veld.bewerkt)
+        veld.oud = veld.veld->text();
+    veld.bewerkt = true;
+    veld.veld->clear();
+    veld.veld->setFocus(Qt::MouseFocusReason);
+}
+
+namespace {
+
+// Trims the field; an entry that is no whole number gets back the saved
+// text, or the last accepted one when nothing readable was saved.
+bool Herstel(QLineEdit* veld, const QString& oud, const QString& aanvaard)
+{
+    veld->setText(QString::fromStdString(Bijsnijden(veld->text().toStdString())));
+    if (!GeenGeheelGetal(veld->text().toStdString()))
+        return false;
+    veld->setText(GeenGeheelGetal(oud.toStdString()) ? aanvaard : oud);
+    return true;
+}
+
+} // namespace
+
+void TForm1::GetalveldKeyPress(Getalveld& veld)
+{
+    Herstel(veld.veld, veld.oud, veld.aanvaard);
+    rijen_[0].result->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::GetalveldExit(Getalveld& veld)
+{
+    veld.bewerkt = false;
+    if (Herstel(veld.veld, veld.oud, veld.aanvaard))
+        return;
+    Aanvaard(veld);
+}
+
+void TForm1::Aanvaard(Getalveld& veld)
+{
+    QLineEdit* invoer = veld.veld;
+    const bool gewijzigd = invoer->text() != veld.oud;
+    switch (veld.aanvaarding) {
+    case Aanvaarding::Bereik:
+        veld.aanvaard = invoer->text();
+        if (gewijzigd) {
+            NieuweOefening();
+            NieuweReeks();
+        }
+        break;
+    case Aanvaarding::Decimalen:
+        if (gewijzigd && LeesGeheelGetal(invoer->text().toStdString()) > 3)
+            invoer->setText(QStringLiteral("3"));
+        veld.aanvaard = invoer->text();
+        if (gewijzigd) {
+            NieuweOefening();
+            NieuweReeks();
+        }
+        break;
+    case Aanvaarding::Timer:
+        veld.aanvaard = invoer->text();
+        NieuweOefening();
+        NieuweReeks();
+        Startknop->setVisible(LeesGeheelGetal(invoer->text().toStdString()) > 0);
+        break;
+    }
+}
+
+void TForm1::TimerMinutenEnter()
+{
+    VolgendeOefening->hide();
+}
+
+// One choice of three: the box clicked stays checked, the others go out;
+// clicking the checked box falls back to only positive.
+void TForm1::TekenKeuzeClick(QCheckBox* vak)
+{
+    if (vak->isChecked()) {
+        const std::array<QCheckBox*, 2> andere = vak == Positief ? std::array{Negatief, PositiefNegatief}
+            : vak == Negatief                                    ? std::array{Positief, PositiefNegatief}
+                                                                 : std::array{Negatief, Positief};
+        for (QCheckBox* ander : andere)
+            ander->setChecked(false);
+    }
+    if (!Positief->isChecked() && !Negatief->isChecked() && !PositiefNegatief->isChecked())
+        Positief->setChecked(true);
+    NieuweReeks();
+    NieuweOefening();
+}
+
+void TForm1::GeheleGetallenClick()
+{
+    if (GeheleGetallen->isChecked()) {
+        CijfersNaDeKomma.veld->hide();
+        NaDeKomma->hide();
+    } else {
+        CijfersNaDeKomma.veld->show();
+        NaDeKomma->show();
+    }
+    NieuweReeks();
+    NieuweOefening();
+}
+
+void TForm1::VermenigvuldigtalGroterDanVermenigvuldigerClick()
+{
+    NieuweReeks();
+    NieuweOefening();
+}

@@ -1,0 +1,351 @@
+// The settings panel: the edit protocol of the number fields, the sign
+// choice, whole numbers or decimals, the ordering option, and the sums they
+// lead to.
+
+#include "venster.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+
+class TstInstellingen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void getalveld_data();
+    void getalveld();
+    void tweedeKlikHoudtBewaardeTekst();
+    void leegVeldBijNieuwBlad();
+    void tekenkeuze_data();
+    void tekenkeuze();
+    void geheleGetallen();
+    void ordening();
+    void sommenVolgenInstellingen_data();
+    void sommenVolgenInstellingen();
+};
+
+namespace {
+
+enum class Toets { Enter, Elders };
+
+// Clicks the field, types the entry and leaves it with Enter or by
+// clicking into an answer field.
+void Instel(const Venster& v, const QString& veld, const QString& invoer, Toets toets)
+{
+    auto* invoerveld = v.zoek<QLineEdit>(veld);
+    QTest::mouseClick(invoerveld, Qt::LeftButton);
+    QTest::keyClicks(invoerveld, invoer);
+    if (toets == Toets::Enter)
+        QTest::keyClick(invoerveld, Qt::Key_Return);
+    else
+        QTest::mouseClick(v.antwoord(5), Qt::LeftButton);
+}
+
+// Moves the series on, so that a restart shows.
+void ReeksVerder(const Venster& v)
+{
+    v.klik("Kontroleer");
+    v.klik("VolgendeOefening");
+    v.klik("Kontroleer");
+    v.klik("VolgendeOefening");
+}
+
+QStringList AlleGetallen(const Venster& v, int bladen)
+{
+    QStringList getallen;
+    for (int blad = 0; blad < bladen; ++blad) {
+        for (int rij = 1; rij <= 10; ++rij)
+            getallen << v.term1(rij)->text() << v.term2(rij)->text();
+        v.klik("Kontroleer");
+        v.klik("VolgendeOefening");
+    }
+    return getallen;
+}
+
+} // namespace
+
+void TstInstellingen::initTestCase()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void TstInstellingen::getalveld_data()
+{
+    QTest::addColumn<QString>("veld");
+    QTest::addColumn<QString>("invoer");
+    QTest::addColumn<Toets>("toets");
+    QTest::addColumn<QString>("getoond");
+    QTest::addColumn<bool>("herstart");
+    QTest::addColumn<bool>("start");
+
+    const auto rij = [](const char* tag, const char* veld, const char* invoer, Toets toets, const char* getoond,
+                        bool herstart, bool start = false) {
+        QTest::newRow(tag) << veld << invoer << toets << getoond << herstart << start;
+    };
+    rij("max1 12 enter", "MaxTerm1", "12", Toets::Enter, "12", true);
+    rij("max1 abc enter", "MaxTerm1", "abc", Toets::Enter, "10", false);
+    rij("max1 abc elsewhere", "MaxTerm1", "abc", Toets::Elders, "10", false);
+    rij("max1 nothing enter", "MaxTerm1", "", Toets::Enter, "10", false);
+    rij("max1 nothing elsewhere", "MaxTerm1", "", Toets::Elders, "10", false);
+    rij("max1 lone minus", "MaxTerm1", "-", Toets::Enter, "10", false);
+    rij("max1 comma", "MaxTerm1", "1,5", Toets::Enter, "10", false);
+    rij("max1 same text", "MaxTerm1", "10", Toets::Enter, "10", false);
+    rij("max1 blanks trimmed", "MaxTerm1", " 8 ", Toets::Enter, "8", true);
+    rij("max1 leading zero", "MaxTerm1", "010", Toets::Enter, "010", true);
+    rij("max1 negative", "MaxTerm1", "-5", Toets::Elders, "-5", true);
+    rij("max1 hex", "MaxTerm1", "$F", Toets::Enter, "$F", true);
+    rij("max1 six characters", "MaxTerm1", "1234567", Toets::Enter, "123456", true);
+    rij("max2 3 elsewhere", "MaxTerm2", "3", Toets::Elders, "3", true);
+    rij("digits 7 capped", "CijfersNaDeKomma", "7", Toets::Enter, "3", true);
+    rij("digits 2", "CijfersNaDeKomma", "2", Toets::Elders, "2", true);
+    rij("digits same", "CijfersNaDeKomma", "0", Toets::Enter, "0", false);
+    rij("digits letter", "CijfersNaDeKomma", "a", Toets::Enter, "0", false);
+    rij("timer nothing enter", "TimerMinuten", "", Toets::Enter, "0", true);
+    rij("timer nothing elsewhere", "TimerMinuten", "", Toets::Elders, "0", false);
+    rij("timer same elsewhere", "TimerMinuten", "0", Toets::Elders, "0", true);
+    rij("timer 5", "TimerMinuten", "5", Toets::Enter, "5", true, true);
+    rij("timer -5", "TimerMinuten", "-5", Toets::Enter, "-5", true, false);
+    rij("timer 999", "TimerMinuten", "9999", Toets::Elders, "999", true, true);
+}
+
+void TstInstellingen::getalveld()
+{
+    QFETCH(QString, veld);
+    QFETCH(QString, invoer);
+    QFETCH(Toets, toets);
+    QFETCH(QString, getoond);
+    QFETCH(bool, herstart);
+    QFETCH(bool, start);
+
+    Venster v;
+    QVERIFY(v.toon());
+    if (veld == "CijfersNaDeKomma")
+        v.klik("GeheleGetallen");
+    ReeksVerder(v);
+    const QStringList stand = v.stand();
+    const QStringList sommen = v.sommen();
+
+    Instel(v, veld, invoer, toets);
+    QCOMPARE(v.zoek<QLineEdit>(veld)->text(), getoond);
+    QCOMPARE(v.stand(), (herstart ? QStringList{"1", "0", "10"} : stand));
+    QCOMPARE(v.sommen() != sommen, herstart);
+    QCOMPARE(!v.zoek<QPushButton>("Startknop")->isHidden(), start);
+    if (toets == Toets::Enter)
+        QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
+}
+
+// A second click into a field being edited keeps the text saved by the
+// first one: a half-typed entry never stands in for the value in force.
+void TstInstellingen::tweedeKlikHoudtBewaardeTekst()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    v.klik("VermenigvuldigtalGroterDanVermenigvuldiger");
+    ReeksVerder(v);
+    const QStringList stand = v.stand();
+    auto* veld = v.zoek<QLineEdit>("MaxTerm1");
+    QTest::mouseClick(veld, Qt::LeftButton);
+    QTest::keyClicks(veld, "5");
+    QTest::mouseClick(veld, Qt::LeftButton);
+    QVERIFY(veld->text().isEmpty());
+    QTest::keyClicks(veld, "abc");
+    QTest::keyClick(veld, Qt::Key_Return);
+    QCOMPARE(veld->text(), QStringLiteral("10"));
+    QCOMPARE(v.stand(), stand);
+
+    QTest::mouseClick(veld, Qt::LeftButton);
+    QTest::keyClicks(veld, "5");
+    QTest::mouseClick(veld, Qt::LeftButton);
+    QTest::keyClicks(veld, "5");
+    QTest::keyClick(veld, Qt::Key_Return);
+    QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
+    const QStringList getallen = AlleGetallen(v, 5);
+    for (qsizetype i = 0; i < getallen.size(); i += 2)
+        QVERIFY2(getallen[i].toInt() <= 5, qPrintable(getallen[i]));
+}
+
+// A sheet made while a field is emptied by its click (the window comes
+// back from another form of ours) uses the value in force, quietly.
+void TstInstellingen::leegVeldBijNieuwBlad()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    Instel(v, "MaxTerm1", "2", Toets::Enter);
+    Instel(v, "MaxTerm2", "2", Toets::Enter);
+    auto* veld = v.zoek<QLineEdit>("MaxTerm1");
+    QTest::mouseClick(veld, Qt::LeftButton);
+    QVERIFY(veld->text().isEmpty());
+
+    bool foutvenster = false;
+    QTimer bewaker;
+    QObject::connect(&bewaker, &QTimer::timeout, [&] {
+        if (auto* doos = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            foutvenster = true;
+            doos->accept();
+        }
+    });
+    bewaker.start(50);
+
+    QDialog eigen;
+    TForm1::MarkeerEigenVenster(&eigen);
+    eigen.show();
+    eigen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&eigen));
+    const QStringList sommen = v.sommen();
+    eigen.close();
+    v.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(v.form()));
+
+    QVERIFY(!foutvenster);
+    QVERIFY(v.sommen() != sommen);
+    for (int rij = 1; rij <= 10; ++rij)
+        QVERIFY(v.term1(rij)->text().toInt() <= 2);
+    QCOMPARE(veld->text(), QStringLiteral("2"));
+    QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
+}
+
+void TstInstellingen::tekenkeuze_data()
+{
+    QTest::addColumn<QStringList>("kliks");
+    QTest::addColumn<QString>("aangevinkt");
+    QTest::newRow("only negative") << QStringList{"Negatief"} << "Negatief";
+    QTest::newRow("negative twice") << QStringList{"Negatief", "Negatief"} << "Positief";
+    QTest::newRow("positive again") << QStringList{"Positief"} << "Positief";
+    QTest::newRow("both") << QStringList{"PositiefNegatief"} << "PositiefNegatief";
+    QTest::newRow("negative then both") << QStringList{"Negatief", "PositiefNegatief"} << "PositiefNegatief";
+    QTest::newRow("both then positive") << QStringList{"PositiefNegatief", "Positief"} << "Positief";
+    QTest::newRow("both twice") << QStringList{"PositiefNegatief", "PositiefNegatief"} << "Positief";
+}
+
+void TstInstellingen::tekenkeuze()
+{
+    QFETCH(QStringList, kliks);
+    QFETCH(QString, aangevinkt);
+
+    Venster v;
+    QVERIFY(v.toon());
+    for (const QString& klik : kliks) {
+        ReeksVerder(v);
+        v.klik(klik);
+        QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
+    }
+    for (const char* vak : {"Positief", "Negatief", "PositiefNegatief"})
+        QCOMPARE(v.zoek<QCheckBox>(vak)->isChecked(), aangevinkt == vak);
+}
+
+void TstInstellingen::geheleGetallen()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    auto* cijfers = v.zoek<QLineEdit>("CijfersNaDeKomma");
+    ReeksVerder(v);
+    v.klik("GeheleGetallen");
+    QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
+    QVERIFY(!cijfers->isHidden());
+    QVERIFY(!v.zoek("NaDeKomma")->isHidden());
+    QCOMPARE(cijfers->text(), QStringLiteral("0"));
+    for (const QString& getal : AlleGetallen(v, 3))
+        QVERIFY2(!getal.contains(','), qPrintable(getal));
+
+    Instel(v, "CijfersNaDeKomma", "2", Toets::Enter);
+    v.klik("GeheleGetallen");
+    QVERIFY(cijfers->isHidden());
+    QVERIFY(v.zoek("NaDeKomma")->isHidden());
+    QCOMPARE(cijfers->text(), QStringLiteral("2"));
+    for (const QString& getal : AlleGetallen(v, 3))
+        QVERIFY2(!getal.contains(','), qPrintable(getal));
+
+    // The kept count counts again once decimals are back on.
+    v.klik("GeheleGetallen");
+    QVERIFY(AlleGetallen(v, 5).join(' ').contains(','));
+}
+
+void TstInstellingen::ordening()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    ReeksVerder(v);
+    v.klik("VermenigvuldigtalGroterDanVermenigvuldiger");
+    QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
+    bool kleiner = false;
+    const QStringList getallen = AlleGetallen(v, 10);
+    for (qsizetype i = 0; i < getallen.size(); i += 2)
+        kleiner = kleiner || getallen[i].toInt() < getallen[i + 1].toInt();
+    QVERIFY(kleiner);
+}
+
+void TstInstellingen::sommenVolgenInstellingen_data()
+{
+    QTest::addColumn<QString>("max1");
+    QTest::addColumn<QString>("max2");
+    QTest::addColumn<QString>("teken");       // sign box to click, or empty
+    QTest::addColumn<QString>("decimalen");   // digits after the comma, or empty for whole numbers
+    QTest::addColumn<bool>("geordend");
+    QTest::addColumn<int>("laagste");
+    QTest::addColumn<int>("hoogste");
+    QTest::addColumn<QString>("vorm");        // every number matches this
+
+    const QString geheel = QStringLiteral("^-?\\d+$");
+    QTest::newRow("defaults") << "10" << "10" << "" << "" << true << 0 << 10 << geheel;
+    QTest::newRow("largest 0") << "0" << "0" << "" << "" << true << 0 << 0 << QStringLiteral("^0$");
+    QTest::newRow("largest 12 and 3") << "12" << "3" << "" << "" << false << 0 << 12 << geheel;
+    QTest::newRow("negative largest") << "-5" << "-5" << "" << "" << false << -5 << 0 << geheel;
+    QTest::newRow("only negative") << "10" << "10" << "Negatief" << "" << true << -10 << 0 << geheel;
+    QTest::newRow("both signs") << "10" << "10" << "PositiefNegatief" << "" << false << -10 << 10 << geheel;
+    QTest::newRow("three decimals") << "10" << "10" << "" << "3" << true << 0 << 10
+                                    << QStringLiteral("^\\d+(,\\d{1,3})?$");
+    QTest::newRow("negative decimals") << "10" << "10" << "Negatief" << "2" << true << -10 << 0
+                                       << QStringLiteral("^(-[1-9]\\d*|0)(,\\d{1,2})?$");
+}
+
+void TstInstellingen::sommenVolgenInstellingen()
+{
+    QFETCH(QString, max1);
+    QFETCH(QString, max2);
+    QFETCH(QString, teken);
+    QFETCH(QString, decimalen);
+    QFETCH(bool, geordend);
+    QFETCH(int, laagste);
+    QFETCH(int, hoogste);
+    QFETCH(QString, vorm);
+
+    Venster v;
+    QVERIFY(v.toon());
+    Instel(v, "MaxTerm1", max1, Toets::Enter);
+    Instel(v, "MaxTerm2", max2, Toets::Elders);
+    if (!teken.isEmpty())
+        v.klik(teken);
+    if (!decimalen.isEmpty()) {
+        v.klik("GeheleGetallen");
+        Instel(v, "CijfersNaDeKomma", decimalen, Toets::Enter);
+    }
+    if (!geordend)
+        v.klik("VermenigvuldigtalGroterDanVermenigvuldiger");
+
+    const QRegularExpression patroon(vorm);
+    const QStringList getallen = AlleGetallen(v, 20);
+    QSet<qsizetype> decimaleLengtes;
+    bool negatief = false;
+    for (qsizetype i = 0; i < getallen.size(); ++i) {
+        const QString& getal = getallen[i];
+        QVERIFY2(patroon.match(getal).hasMatch(), qPrintable(getal));
+        const double waarde = QLocale(QLocale::Dutch).toDouble(getal);
+        QVERIFY2(waarde > laagste - 1 && waarde < hoogste + 1, qPrintable(getal));
+        negatief = negatief || getal.startsWith('-');
+        decimaleLengtes << (getal.contains(',') ? getal.size() - getal.indexOf(',') - 1 : 0);
+        if (geordend && i % 2 == 0)
+            QVERIFY(waarde >= QLocale(QLocale::Dutch).toDouble(getallen[i + 1]));
+        if (!geordend)
+            QVERIFY2(qAbs(waarde) < qAbs((i % 2 ? max2 : max1).toInt()) + 1, qPrintable(getal));
+    }
+    QCOMPARE(negatief, laagste < 0);
+    if (!decimalen.isEmpty())
+        QCOMPARE(decimaleLengtes.size(), decimalen.toInt() + 1);
+}
+
+QTEST_MAIN(TstInstellingen)
+#include "tst_instellingen.moc"
