@@ -16,8 +16,6 @@
 
 namespace {
 
-const char* const EigenVensterKenmerk = "maalvinkEigenVenster";
-
 // The regions of the main window; a later row lies above an earlier one.
 void MaakRegios(QWidget* venster)
 {
@@ -69,16 +67,28 @@ void MaakRegios(QWidget* venster)
     auto* help = venster->findChild<QTextEdit*>(QStringLiteral("Help"));
     help->setReadOnly(true);
     help->setFrameShape(QFrame::Box);
+    help->setFrameShadow(QFrame::Plain);
     help->setLineWidth(1);
     help->setLineWrapMode(QTextEdit::WidgetWidth);
     venster->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setFocusPolicy(Qt::NoFocus);
 }
 
-bool IsEigenVenster(const QWindow* venster)
+// Every other top-level window of the program is one of its forms, except
+// message boxes, the platform's standard dialogs, menus and tooltips.
+bool IsEigenForm(const QWindow* venster)
 {
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->windowHandle() == venster)
-            return widget->property(EigenVensterKenmerk).toBool();
+        if (widget->windowHandle() != venster)
+            continue;
+        const Qt::WindowType soort = widget->windowType();
+        if (soort == Qt::Popup || soort == Qt::ToolTip || soort == Qt::SplashScreen)
+            return false;
+        for (const char* klasse : {"QMessageBox", "QAbstractPrintDialog", "QPageSetupDialog",
+                                   "QPrintPreviewDialog", "QFileDialog", "QErrorMessage"}) {
+            if (widget->inherits(klasse))
+                return false;
+        }
+        return true;
     }
     return false;
 }
@@ -95,11 +105,6 @@ TForm1::TForm1(QWidget* ouder)
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::MarkeerEigenVenster(QWidget* venster)
-{
-    venster->setProperty(EigenVensterKenmerk, true);
-}
 
 void TForm1::BouwVenster()
 {
@@ -149,12 +154,12 @@ void TForm1::FormActivate()
 }
 
 // The main window counts as activated at its first showing and when it
-// takes over from another window of ours; switching back from another
+// takes over from another form of ours; switching back from another
 // program, a message box or a system dialog is no activation.
 void TForm1::FocusVensterGewijzigd(QWindow* venster)
 {
     const bool terugVanEigenVenster = vorigeWasEigenVenster_;
-    vorigeWasEigenVenster_ = venster && IsEigenVenster(venster);
+    vorigeWasEigenVenster_ = venster && venster != windowHandle() && IsEigenForm(venster);
     if (!venster || venster != windowHandle())
         return;
     if (eersteActivatieGeweest_ && !terugVanEigenVenster)

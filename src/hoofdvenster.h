@@ -26,11 +26,6 @@ public:
     explicit TForm1(QWidget* ouder = nullptr);
     ~TForm1() override;
 
-    // A top-level window marked like this is one of the program's own
-    // forms: when the main window becomes active again after it, the
-    // activation handler runs.
-    static void MarkeerEigenVenster(QWidget* venster);
-
 protected:
     void closeEvent(QCloseEvent* gebeurtenis) override;
 

@@ -9,6 +9,8 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -360,35 +362,43 @@ void TstHoofdvenster::alleenAntwoordenMetTab()
 
 void TstHoofdvenster::activatie_data()
 {
-    QTest::addColumn<bool>("eigenVenster");
+    QTest::addColumn<QString>("soort");
     QTest::addColumn<bool>("nieuwBlad");
-    QTest::newRow("our own form") << true << true;
-    QTest::newRow("another window") << false << false;
+    QTest::newRow("form of ours") << "QDialog" << true;
+    QTest::newRow("message box") << "QMessageBox" << false;
+    QTest::newRow("printer setup dialog") << "QPrintDialog" << false;
 }
 
-// A sheet is made when the main window takes over from one of our own forms,
-// never when it comes back from any other window.
+// A sheet is made when the main window takes over from another form of
+// ours, never when it comes back from a message box or a system dialog.
 void TstHoofdvenster::activatie()
 {
-    QFETCH(bool, eigenVenster);
+    QFETCH(QString, soort);
     QFETCH(bool, nieuwBlad);
 
     Venster v;
     QVERIFY(v.toon());
     v.typ(2, "5");
     const QStringList stand = v.stand();
+    const QStringList sommen = v.sommen();
 
-    QDialog ander;
-    if (eigenVenster)
-        TForm1::MarkeerEigenVenster(&ander);
-    ander.show();
-    ander.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&ander));
-    ander.close();
+    QPrinter printer;
+    std::unique_ptr<QDialog> ander;
+    if (soort == "QMessageBox")
+        ander = std::make_unique<QMessageBox>(QMessageBox::Information, "Maalvink", "Even geduld.");
+    else if (soort == "QPrintDialog")
+        ander = std::make_unique<QPrintDialog>(&printer);
+    else
+        ander = std::make_unique<QDialog>();
+    ander->show();
+    ander->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ander.get()));
+    ander->close();
     v.form()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(v.form()));
 
     QCOMPARE(v.antwoord(2)->text().isEmpty(), nieuwBlad);
+    QCOMPARE(v.sommen() != sommen, nieuwBlad);
     QCOMPARE(v.stand(), stand);
 }
 

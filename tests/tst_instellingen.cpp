@@ -191,7 +191,6 @@ void TstInstellingen::leegVeldBijNieuwBlad()
     bewaker.start(50);
 
     QDialog eigen;
-    TForm1::MarkeerEigenVenster(&eigen);
     eigen.show();
     eigen.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&eigen));
