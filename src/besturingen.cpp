@@ -27,8 +27,11 @@ bool isKlik(const QWidget* widget, const QMouseEvent* gebeurtenis)
 void Invoerveld::focusInEvent(QFocusEvent* gebeurtenis)
 {
     QLineEdit::focusInEvent(gebeurtenis);
-    if (echteVerplaatsing(gebeurtenis->reason()))
-        emit binnen();
+    if (!echteVerplaatsing(gebeurtenis->reason()))
+        return;
+    if (selecteer_ && gebeurtenis->reason() != Qt::MouseFocusReason)
+        selectAll();
+    emit binnen();
 }
 
 void Invoerveld::focusOutEvent(QFocusEvent* gebeurtenis)
@@ -51,14 +54,24 @@ void Invoerveld::mouseReleaseEvent(QMouseEvent* gebeurtenis)
 
 void Invoerveld::keyPressEvent(QKeyEvent* gebeurtenis)
 {
+    // Every key that types a carriage return: Enter, with or without Shift,
+    // and Ctrl+M.
     const auto toets = gebeurtenis->key();
-    if ((toets == Qt::Key_Return || toets == Qt::Key_Enter)
-        && (gebeurtenis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const auto extra = gebeurtenis->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const bool enter = (toets == Qt::Key_Return || toets == Qt::Key_Enter) && extra == Qt::NoModifier;
+    const bool ctrlM = toets == Qt::Key_M && extra == Qt::ControlModifier;
+    if (enter || ctrlM) {
         gebeurtenis->accept();
         emit enterToets();
         return;
     }
     QLineEdit::keyPressEvent(gebeurtenis);
+}
+
+void ZetVeldtekst(QLineEdit* veld, const QString& tekst)
+{
+    if (veld->text() != tekst)
+        veld->setText(tekst);
 }
 
 Plaatje::Plaatje(QWidget* ouder)
@@ -91,7 +104,7 @@ void LinksVinkje::paintEvent(QPaintEvent*)
     schilder.drawControl(QStyle::CE_CheckBoxLabel, opschrift);
 }
 
-bool LinksVinkje::hitButton(const QPoint& punt) const
+bool Vinkje::hitButton(const QPoint& punt) const
 {
     return rect().contains(punt);
 }

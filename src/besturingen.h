@@ -17,6 +17,8 @@ public:
 
     // Keep the selection drawn after the field loses the focus.
     void setHoudSelectie(bool houd) { houdSelectie_ = houd; }
+    // Select the whole text when the focus arrives by keyboard or program.
+    void setSelecteerBijBinnenkomst(bool selecteer) { selecteer_ = selecteer; }
 
 signals:
     void binnen();
@@ -32,7 +34,12 @@ protected:
 
 private:
     bool houdSelectie_ = false;
+    bool selecteer_ = false;
 };
+
+// Sets the text only when it differs, so an unchanged field keeps its
+// selection and cursor.
+void ZetVeldtekst(QLineEdit* veld, const QString& tekst);
 
 // Picture that can be clicked; it never takes the keyboard focus.
 class Plaatje : public QLabel {
@@ -47,15 +54,25 @@ protected:
     void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
 };
 
-// Check box with its caption on the left and the box at the right edge.
-class LinksVinkje : public QCheckBox {
+// Check box that reacts to a click anywhere on it, not only on the box
+// and the caption text.
+class Vinkje : public QCheckBox {
     Q_OBJECT
 public:
     using QCheckBox::QCheckBox;
 
 protected:
-    void paintEvent(QPaintEvent* gebeurtenis) override;
     bool hitButton(const QPoint& punt) const override;
+};
+
+// Check box with its caption on the left and the box at the right edge.
+class LinksVinkje : public Vinkje {
+    Q_OBJECT
+public:
+    using Vinkje::Vinkje;
+
+protected:
+    void paintEvent(QPaintEvent* gebeurtenis) override;
 };
 
 // Panel with the classic look: an optional single border line, an outer

@@ -104,7 +104,11 @@ TForm1::TForm1(QWidget* ouder)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm1::FocusVensterGewijzigd);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Tearing the window down moves the focus; no handler may run then.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TForm1::BouwVenster()
 {

@@ -43,6 +43,9 @@ void TForm1::BouwHulp()
         {"OKKnop", Soort::Knop, 286, 314, 36, 25, "", {}, 0, 0, 0, nullptr},
     }, info);
 
+    // Labels paint the panel's colour, so the panel's caption stays behind them.
+    for (auto* label : info->findChildren<QLabel*>())
+        label->setAutoFillBackground(true);
     info->findChild<Plaatje*>(QStringLiteral("Image2"))->setPixmap(Vormgeving::ProgrammaIcoon());
     info->findChild<QLabel*>(QStringLiteral("Label2"))->setText(Opgelet());
     auto* beschrijving = info->findChild<QLabel*>(QStringLiteral("Label45"));

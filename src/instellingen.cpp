@@ -125,10 +125,10 @@ namespace {
 // text, or the last accepted one when nothing readable was saved.
 bool Herstel(QLineEdit* veld, const QString& oud, const QString& aanvaard)
 {
-    veld->setText(QString::fromStdString(Bijsnijden(veld->text().toStdString())));
+    ZetVeldtekst(veld, QString::fromStdString(Bijsnijden(veld->text().toStdString())));
     if (!GeenGeheelGetal(veld->text().toStdString()))
         return false;
-    veld->setText(GeenGeheelGetal(oud.toStdString()) ? aanvaard : oud);
+    ZetVeldtekst(veld, GeenGeheelGetal(oud.toStdString()) ? aanvaard : oud);
     return true;
 }
 

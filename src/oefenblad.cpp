@@ -29,6 +29,12 @@ QString Kop()
         + QStringLiteral("Test");
 }
 
+// Whole numbers wrap around past their range instead of overflowing.
+std::int32_t Omslaan(std::int64_t waarde)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(waarde));
+}
+
 std::string Std(const QString& tekst)
 {
     return tekst.toStdString();
@@ -80,6 +86,7 @@ void TForm1::BouwOefenblad()
         rij.result->setMaxLength(20);
         rij.result->setFocusPolicy(Qt::StrongFocus);
         rij.result->setHoudSelectie(i == 0);
+        rij.result->setSelecteerBijBinnenkomst(true);
 
         Verbind(rij.result, &Invoerveld::geklikt, [this, i] { OefResultClick(i); });
         Verbind(rij.result, &Invoerveld::binnen, [this] { MaxTerm1Enter(); });
@@ -172,7 +179,7 @@ void TForm1::OefResultKeyPress(int rij)
 void TForm1::OefResultExit(int rij)
 {
     QLineEdit* veld = rijen_[static_cast<std::size_t>(rij)].result;
-    veld->setText(QString::fromStdString(Bijsnijden(PuntNaarKomma(Std(veld->text())))));
+    ZetVeldtekst(veld, QString::fromStdString(Bijsnijden(PuntNaarKomma(Std(veld->text())))));
     try {
         LeesGetal(Std(veld->text()));
     } catch (const GetalFout&) {
@@ -229,8 +236,8 @@ void TForm1::NieuweReeks()
 void TForm1::VolgendeOefeningClick()
 {
     VastgelegdePunten = BehaaldePunten;
-    const std::int32_t nummer = LeesGeheelGetal(Std(Reeksteller->text())) + 1;
+    const std::int32_t nummer = Omslaan(std::int64_t{LeesGeheelGetal(Std(Reeksteller->text()))} + 1);
     Vormgeving::ZetGroeiendeTekst(Reeksteller, QString::fromStdString(SchrijfGeheelGetal(nummer)), 12);
-    MaximumPunten = 10 * nummer;
+    MaximumPunten = Omslaan(std::int64_t{10} * nummer);
     NieuweOefening();
 }

@@ -45,9 +45,14 @@ QWidget* NieuweWidget(Soort soort, QWidget* ouder)
     switch (soort) {
     case Soort::Label: return new QLabel(ouder);
     case Soort::Veld: return new Invoerveld(ouder);
-    case Soort::Vinkje: return new QCheckBox(ouder);
+    case Soort::Vinkje: return new Vinkje(ouder);
     case Soort::LinksVinkje: return new LinksVinkje(ouder);
-    case Soort::Knop: return new QPushButton(ouder);
+    case Soort::Knop: {
+        // A push button with the focus is pressed by Enter, as on a dialog.
+        auto* knop = new QPushButton(ouder);
+        knop->setAutoDefault(true);
+        return knop;
+    }
     case Soort::Paneel: return new Paneel(ouder);
     case Soort::Groep: return new QGroupBox(ouder);
     case Soort::Plaatje: return new Plaatje(ouder);

@@ -27,6 +27,8 @@ private slots:
     void teksten();
     void letterEnKleur_data();
     void letterEnKleur();
+    void achtergrond_data();
+    void achtergrond();
     void cursor_data();
     void cursor();
     void stapelvolgorde();
@@ -101,7 +103,7 @@ void TstHoofdvenster::geometrie_data()
         {"MaxTerm1", "Instellingen", "QLineEdit", 181, 16, 57, 17, true},
         {"MaxTerm2", "Instellingen", "QLineEdit", 180, 40, 58, 17, true},
         {"TimerMinuten", "Instellingen", "QLineEdit", 179, 64, 59, 17, true},
-        {"RadioGroup1", "Instellingen", "QWidget", 246, 0, 197, 89, true},
+        {"RadioGroup1", "Instellingen", "QGroupBox", 246, 0, 197, 89, true},
         {"Positief", "Instellingen", "QCheckBox", 272, 18, 129, 17, true},
         {"Negatief", "Instellingen", "QCheckBox", 272, 42, 129, 17, true},
         {"PositiefNegatief", "Instellingen", "QCheckBox", 272, 64, 161, 17, true},
@@ -261,24 +263,33 @@ void TstHoofdvenster::letterEnKleur_data()
     QTest::addColumn<bool>("vet");
     QTest::addColumn<bool>("schuin");
     QTest::addColumn<QColor>("kleur");
+    QTest::addColumn<bool>("onderlijnd");
 
-    QTest::newRow("Form1") << "MS Sans Serif" << 13 << true << false << QColor(0, 0, 0);
-    QTest::newRow("Reeksteller") << "MS Sans Serif" << 19 << true << false << QColor(0, 0, 0);
-    QTest::newRow("Label38") << "MS Sans Serif" << 13 << true << true << QColor(0, 0, 128);
-    QTest::newRow("Oef5Term1") << "Arial" << 16 << true << true << QColor(0, 0, 0);
-    QTest::newRow("Oef5Result") << "Arial" << 16 << true << true << QColor(0, 0, 0);
-    QTest::newRow("Kontroleer") << "@Arial Unicode MS" << 16 << true << false << QColor(128, 0, 128);
-    QTest::newRow("VolgendeOefening") << "Arial" << 16 << true << false << QColor(128, 0, 0);
-    QTest::newRow("Label6") << "MS Sans Serif" << 32 << true << false << QColor(255, 255, 0);
-    QTest::newRow("Label8") << "MS Sans Serif" << 32 << true << false << QColor(0, 0, 255);
-    QTest::newRow("Label41") << "MS Sans Serif" << 13 << true << true << QColor(0, 0, 128);
-    QTest::newRow("Label1") << "MS Sans Serif" << 13 << true << false << QColor(255, 255, 255);
-    QTest::newRow("MaxTerm1") << "MS Sans Serif" << 13 << true << false << QColor(0, 0, 0);
-    QTest::newRow("KlokVenster") << "MS Sans Serif" << 19 << true << false << QColor(255, 0, 0);
-    QTest::newRow("Startknop") << "MS Sans Serif" << 13 << true << false << QColor(0, 128, 0);
-    QTest::newRow("OKKnop1") << "MS Sans Serif" << 13 << true << true << QColor(0, 128, 0);
-    QTest::newRow("Label51") << "MS Sans Serif" << 32 << true << false << QColor(0, 255, 0);
-    QTest::newRow("Label2") << "MS Sans Serif" << 16 << false << false << QColor(255, 255, 255);
+    QTest::newRow("Form1") << "MS Sans Serif" << 13 << true << false << QColor(0, 0, 0) << false;
+    QTest::newRow("Reeksteller") << "MS Sans Serif" << 19 << true << false << QColor(0, 0, 0) << false;
+    QTest::newRow("Label38") << "MS Sans Serif" << 13 << true << true << QColor(0, 0, 128) << false;
+    QTest::newRow("Oef5Term1") << "Arial" << 16 << true << true << QColor(0, 0, 0) << false;
+    QTest::newRow("Oef5Result") << "Arial" << 16 << true << true << QColor(0, 0, 0) << false;
+    QTest::newRow("Kontroleer") << "@Arial Unicode MS" << 16 << true << false << QColor(128, 0, 128) << false;
+    QTest::newRow("VolgendeOefening") << "Arial" << 16 << true << false << QColor(128, 0, 0) << false;
+    QTest::newRow("Label6") << "MS Sans Serif" << 32 << true << false << QColor(255, 255, 0) << false;
+    QTest::newRow("Label8") << "MS Sans Serif" << 32 << true << false << QColor(0, 0, 255) << false;
+    QTest::newRow("Label41") << "MS Sans Serif" << 13 << true << true << QColor(0, 0, 128) << false;
+    QTest::newRow("Label1") << "MS Sans Serif" << 13 << true << false << QColor(255, 255, 255) << false;
+    QTest::newRow("MaxTerm1") << "MS Sans Serif" << 13 << true << false << QColor(0, 0, 0) << false;
+    QTest::newRow("KlokVenster") << "MS Sans Serif" << 19 << true << false << QColor(255, 0, 0) << false;
+    QTest::newRow("Startknop") << "MS Sans Serif" << 13 << true << false << QColor(0, 128, 0) << false;
+    QTest::newRow("OKKnop1") << "MS Sans Serif" << 13 << true << true << QColor(0, 128, 0) << false;
+    QTest::newRow("Label51") << "MS Sans Serif" << 32 << true << false << QColor(0, 255, 0) << false;
+    QTest::newRow("Label2") << "MS Sans Serif" << 16 << false << false << QColor(255, 255, 255) << false;
+    QTest::newRow("Label42") << "MS Sans Serif" << 13 << false << false << QColor(255, 255, 0) << false;
+    QTest::newRow("Label43") << "MS Sans Serif" << 19 << true << true << QColor(255, 255, 0) << false;
+    QTest::newRow("Label46") << "MS Sans Serif" << 13 << true << true << QColor(255, 255, 255) << false;
+    QTest::newRow("Label44") << "MS Sans Serif" << 16 << true << false << QColor(255, 255, 0) << true;
+    QTest::newRow("Label45") << "MS Sans Serif" << 16 << false << false << QColor(255, 255, 0) << false;
+    QTest::newRow("Label47") << "MS Sans Serif" << 19 << true << false << QColor(255, 255, 255) << false;
+    QTest::newRow("Label48") << "MS Sans Serif" << 32 << true << false << QColor(255, 255, 0) << false;
+    QTest::newRow("Help") << "MS Sans Serif" << 13 << true << false << QColor(0, 0, 0) << false;
 }
 
 void TstHoofdvenster::letterEnKleur()
@@ -288,20 +299,54 @@ void TstHoofdvenster::letterEnKleur()
     QFETCH(bool, vet);
     QFETCH(bool, schuin);
     QFETCH(QColor, kleur);
+    QFETCH(bool, onderlijnd);
 
     Venster v;
     QWidget* widget = QTest::currentDataTag() == QByteArray("Form1") ? v.form() : v.zoek(QTest::currentDataTag());
     const QFont font = widget->font();
+    QCOMPARE(font.underline(), onderlijnd);
     QCOMPARE(font.family(), familie);
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), vet);
     QCOMPARE(font.italic(), schuin);
     const auto rol = qobject_cast<QPushButton*>(widget) ? QPalette::ButtonText
-        : qobject_cast<QLineEdit*>(widget)               ? QPalette::Text
+        : qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget) ? QPalette::Text
                                                          : QPalette::WindowText;
     QCOMPARE(widget->palette().color(rol), kleur);
     // The stand-ins are metric-compatible; another face would clip the labels.
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+}
+
+void TstHoofdvenster::achtergrond_data()
+{
+    QTest::addColumn<QColor>("kleur");
+    const auto rij = [](const char* naam, int r, int g, int b) { QTest::newRow(naam) << QColor(r, g, b); };
+    rij("Form1", 160, 160, 160);
+    rij("Reeksteller", 255, 255, 0);
+    rij("KlokVenster", 0, 0, 0);
+    rij("Instellingen", 0, 128, 128);
+    rij("Groep1", 0, 128, 128);
+    rij("NaDeKomma", 0, 128, 128);
+    rij("Panel1", 180, 180, 180);
+    rij("Panel2", 191, 205, 219);
+    rij("Panel3", 58, 110, 165);
+    rij("Info", 0, 0, 255);
+    rij("Label2", 0, 0, 0);
+    rij("Help", 128, 128, 128);
+    rij("MaxTerm1", 255, 255, 255);
+    rij("CijfersNaDeKomma", 255, 255, 255);
+    rij("Oef6Result", 255, 255, 255);
+}
+
+// Filled regions paint their own colour; fields paint their base.
+void TstHoofdvenster::achtergrond()
+{
+    QFETCH(QColor, kleur);
+    Venster v;
+    QWidget* widget = QTest::currentDataTag() == QByteArray("Form1") ? v.form() : v.zoek(QTest::currentDataTag());
+    const bool veld = qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget);
+    QCOMPARE(widget->palette().color(veld ? QPalette::Base : QPalette::Window), kleur);
+    QVERIFY(veld || widget->autoFillBackground());
 }
 
 void TstHoofdvenster::cursor_data()

@@ -20,8 +20,12 @@ private slots:
     void getalveld();
     void tweedeKlikHoudtBewaardeTekst();
     void leegVeldBijNieuwBlad();
+    void binnengaanVerbergtVolgende_data();
+    void binnengaanVerbergtVolgende();
     void tekenkeuze_data();
     void tekenkeuze();
+    void wijzigingDoorProgrammaTeltAlsKlik();
+    void heelVinkjeIsKlikbaar();
     void geheleGetallen();
     void ordening();
     void sommenVolgenInstellingen_data();
@@ -207,6 +211,25 @@ void TstInstellingen::leegVeldBijNieuwBlad()
     QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
 }
 
+void TstInstellingen::binnengaanVerbergtVolgende_data()
+{
+    QTest::addColumn<QString>("veld");
+    for (const char* veld : {"MaxTerm1", "MaxTerm2", "CijfersNaDeKomma", "TimerMinuten"})
+        QTest::newRow(veld) << veld;
+}
+
+void TstInstellingen::binnengaanVerbergtVolgende()
+{
+    QFETCH(QString, veld);
+    Venster v;
+    QVERIFY(v.toon());
+    v.klik("GeheleGetallen");
+    v.klik("Kontroleer");
+    QVERIFY(!v.zoek<QPushButton>("VolgendeOefening")->isHidden());
+    QTest::mouseClick(v.zoek(veld), Qt::LeftButton);
+    QVERIFY(v.zoek<QPushButton>("VolgendeOefening")->isHidden());
+}
+
 void TstInstellingen::tekenkeuze_data()
 {
     QTest::addColumn<QStringList>("kliks");
@@ -234,6 +257,28 @@ void TstInstellingen::tekenkeuze()
     }
     for (const char* vak : {"Positief", "Negatief", "PositiefNegatief"})
         QCOMPARE(v.zoek<QCheckBox>(vak)->isChecked(), aangevinkt == vak);
+}
+
+// The program's own change of a box runs its handler, as a click would.
+void TstInstellingen::wijzigingDoorProgrammaTeltAlsKlik()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    ReeksVerder(v);
+    v.zoek<QCheckBox>("Negatief")->setChecked(true);
+    QVERIFY(!v.zoek<QCheckBox>("Positief")->isChecked());
+    QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
+    for (int rij = 1; rij <= 10; ++rij)
+        QVERIFY(v.term1(rij)->text().toInt() <= 0);
+}
+
+void TstInstellingen::heelVinkjeIsKlikbaar()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    auto* negatief = v.zoek<QCheckBox>("Negatief");
+    QTest::mouseClick(negatief, Qt::LeftButton, {}, QPoint(negatief->width() - 3, negatief->height() / 2));
+    QVERIFY(negatief->isChecked());
 }
 
 void TstInstellingen::geheleGetallen()

@@ -15,7 +15,12 @@ private slots:
     void oordeelInHetVenster();
     void puntenOverDeReeks();
     void controleerTweemaalTeltEenmaal();
+    void enterGaatNaarVolgendeRij_data();
     void enterGaatNaarVolgendeRij();
+    void enterSelecteertVolgendAntwoord();
+    void eersteRijHoudtSelectie_data();
+    void eersteRijHoudtSelectie();
+    void enterOpControleer();
     void verlatenMaaktNetjes_data();
     void verlatenMaaktNetjes();
     void klikMaaktLeegEnVerbergtVolgende();
@@ -62,18 +67,25 @@ void TstOefenblad::sommenVolgenDeStandaard()
 
 void TstOefenblad::oordeelInHetVenster_data()
 {
+    QTest::addColumn<bool>("decimalen");
     QTest::addColumn<QString>("term1");
     QTest::addColumn<QString>("term2");
     QTest::addColumn<QString>("antwoord");
     QTest::addColumn<QString>("oordeel");
-    QTest::newRow("right") << "7" << "8" << "56.0" << "GOED";
-    QTest::newRow("wrong") << "7" << "8" << "56,5" << "FOUT";
-    QTest::newRow("empty") << "7" << "8" << "" << "FOUT";
-    QTest::newRow("letters") << "7" << "8" << "abc" << "FOUT";
+    QTest::newRow("right") << false << "7" << "8" << "56.0" << "GOED";
+    QTest::newRow("wrong") << false << "7" << "8" << "56,5" << "FOUT";
+    QTest::newRow("empty") << false << "7" << "8" << "" << "FOUT";
+    QTest::newRow("letters") << false << "7" << "8" << "abc" << "FOUT";
+    QTest::newRow("whole numbers judge every digit") << false << "1,234" << "5,678" << "7,006" << "FOUT";
+    QTest::newRow("decimals cut at three") << true << "1,234" << "5,678" << "7,0069" << "GOED";
+    QTest::newRow("decimals never rounded") << true << "1,234" << "5,678" << "7,007" << "FOUT";
+    QTest::newRow("exponent answer") << true << "2,5" << "3,25" << "8125e-3" << "GOED";
+    QTest::newRow("large product") << true << "753159,261" << "877820,367" << "661138538900,468" << "GOED";
 }
 
 void TstOefenblad::oordeelInHetVenster()
 {
+    QFETCH(bool, decimalen);
     QFETCH(QString, term1);
     QFETCH(QString, term2);
     QFETCH(QString, antwoord);
@@ -81,6 +93,8 @@ void TstOefenblad::oordeelInHetVenster()
 
     Venster v;
     QVERIFY(v.toon());
+    if (decimalen)
+        v.klik("GeheleGetallen");
     v.zetSom(4, term1, term2);
     v.typ(4, antwoord);
     v.klik("Kontroleer");
@@ -120,13 +134,26 @@ void TstOefenblad::controleerTweemaalTeltEenmaal()
     QCOMPARE(v.stand(), (QStringList{"1", "3", "10"}));
 }
 
+void TstOefenblad::enterGaatNaarVolgendeRij_data()
+{
+    QTest::addColumn<int>("toets");
+    QTest::addColumn<int>("extra");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+M") << int(Qt::Key_M) << int(Qt::ControlModifier);
+}
+
 void TstOefenblad::enterGaatNaarVolgendeRij()
 {
+    QFETCH(int, toets);
+    QFETCH(int, extra);
+
     Venster v;
     QVERIFY(v.toon());
     QStringList bezocht;
     for (int stap = 0; stap < 10; ++stap) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(toets), Qt::KeyboardModifiers(extra));
         bezocht << QApplication::focusWidget()->objectName();
     }
     QStringList verwacht;
@@ -136,34 +163,90 @@ void TstOefenblad::enterGaatNaarVolgendeRij()
 
     // Enter only moves on; it checks nothing.
     QTest::keyClicks(v.antwoord(1), "3");
-    QTest::keyClick(v.antwoord(1), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(v.antwoord(1), Qt::Key(toets), Qt::KeyboardModifiers(extra));
     QCOMPARE(QApplication::focusWidget(), v.antwoord(2));
     QCOMPARE(v.antwoord(1)->text(), QStringLiteral("3"));
     QVERIFY(v.kontrol(1)->text().isEmpty());
+}
+
+// Arriving by keyboard selects the answer, so typing replaces it.
+void TstOefenblad::enterSelecteertVolgendAntwoord()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    v.typ(2, "56");
+    QTest::mouseClick(v.antwoord(1), Qt::LeftButton);
+    QTest::keyClick(v.antwoord(1), Qt::Key_Return);
+    QCOMPARE(v.antwoord(2)->selectedText(), QStringLiteral("56"));
+    QTest::keyClicks(v.antwoord(2), "57");
+    QCOMPARE(v.antwoord(2)->text(), QStringLiteral("57"));
+}
+
+void TstOefenblad::eersteRijHoudtSelectie_data()
+{
+    QTest::addColumn<int>("rij");
+    QTest::addColumn<bool>("gehouden");
+    QTest::newRow("row 1") << 1 << true;
+    QTest::newRow("row 2") << 2 << false;
+}
+
+void TstOefenblad::eersteRijHoudtSelectie()
+{
+    QFETCH(int, rij);
+    QFETCH(bool, gehouden);
+
+    Venster v;
+    QVERIFY(v.toon());
+    v.typ(rij, "123");
+    v.antwoord(rij)->selectAll();
+    v.klik("Kontroleer");
+    QCOMPARE(v.antwoord(rij)->hasSelectedText(), gehouden);
+}
+
+// A push button with the focus is pressed by Enter.
+void TstOefenblad::enterOpControleer()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    v.zetSom(1, "7", "8");
+    v.typ(1, "56");
+    v.klik("Kontroleer");
+    QCOMPARE(v.kontrol(1)->text(), QStringLiteral("GOED"));
+    v.zetSom(1, "7", "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), v.zoek("Kontroleer"));
+    QCOMPARE(v.kontrol(1)->text(), QStringLiteral("FOUT"));
 }
 
 void TstOefenblad::verlatenMaaktNetjes_data()
 {
     QTest::addColumn<QString>("getypt");
     QTest::addColumn<QString>("getoond");
-    QTest::newRow("full stop") << "12.5" << "12,5";
-    QTest::newRow("two full stops") << "1.2.3" << "";
-    QTest::newRow("blanks") << "  42 " << "42";
-    QTest::newRow("letters") << "abc" << "";
-    QTest::newRow("exponent") << "1e3" << "1e3";
-    QTest::newRow("comma") << "7,25" << "7,25";
+    QTest::addColumn<QString>("weg");   // how the field is left
+    const char* wegen[] = {"Tab", "Enter", "CONTROLEER"};
+    const std::pair<const char*, const char*> gevallen[] = {
+        {"12.5", "12,5"}, {"1.2.3", ""}, {"  42 ", "42"}, {"abc", ""}, {"1e3", "1e3"}, {"7,25", "7,25"},
+    };
+    for (const char* weg : wegen) {
+        for (const auto& [getypt, getoond] : gevallen)
+            QTest::addRow("'%s' by %s", getypt, weg) << getypt << getoond << weg;
+    }
 }
 
 void TstOefenblad::verlatenMaaktNetjes()
 {
     QFETCH(QString, getypt);
     QFETCH(QString, getoond);
+    QFETCH(QString, weg);
 
     Venster v;
     QVERIFY(v.toon());
     v.typ(3, getypt);
-    QTest::keyClick(v.antwoord(3), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), v.antwoord(4));
+    if (weg == "CONTROLEER")
+        v.klik("Kontroleer");
+    else
+        QTest::keyClick(v.antwoord(3), weg == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+    QVERIFY(QApplication::focusWidget() != v.antwoord(3));
     QCOMPARE(v.antwoord(3)->text(), getoond);
 }
 
