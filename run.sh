@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/vereisten.sh
-scripts/bouw.sh build/release -DCMAKE_BUILD_TYPE=Release
+DOEL=maalvink scripts/bouw.sh build/release -DCMAKE_BUILD_TYPE=Release
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   cat >&2 <<'TXT'
 Maalvink is built (build/release/src/maalvink), but this machine has no display.

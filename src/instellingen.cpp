@@ -152,30 +152,20 @@ void TForm1::Aanvaard(Getalveld& veld)
 {
     QLineEdit* invoer = veld.veld;
     const bool gewijzigd = invoer->text() != veld.oud;
-    switch (veld.aanvaarding) {
-    case Aanvaarding::Bereik:
-        veld.aanvaard = invoer->text();
-        if (gewijzigd) {
-            NieuweOefening();
-            NieuweReeks();
-        }
-        break;
-    case Aanvaarding::Decimalen:
-        if (gewijzigd && LeesGeheelGetal(invoer->text().toStdString()) > 3)
-            invoer->setText(QStringLiteral("3"));
-        veld.aanvaard = invoer->text();
-        if (gewijzigd) {
-            NieuweOefening();
-            NieuweReeks();
-        }
-        break;
-    case Aanvaarding::Timer:
-        veld.aanvaard = invoer->text();
+    // The cap comes after the comparison: '7' over '0' is a change.
+    if (veld.aanvaarding == Aanvaarding::Decimalen && gewijzigd
+        && LeesGeheelGetal(invoer->text().toStdString()) > 3)
+        invoer->setText(QStringLiteral("3"));
+    veld.aanvaard = invoer->text();
+
+    // The timer minutes restart the series even when unchanged.
+    const bool timer = veld.aanvaarding == Aanvaarding::Timer;
+    if (gewijzigd || timer) {
         NieuweOefening();
         NieuweReeks();
-        Startknop->setVisible(LeesGeheelGetal(invoer->text().toStdString()) > 0);
-        break;
     }
+    if (timer)
+        Startknop->setVisible(LeesGeheelGetal(invoer->text().toStdString()) > 0);
 }
 
 void TForm1::TimerMinutenEnter()
