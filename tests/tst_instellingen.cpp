@@ -338,7 +338,8 @@ void TstInstellingen::sommenVolgenInstellingen_data()
     QTest::newRow("largest 0") << "0" << "0" << "" << "" << true << 0 << 0 << QStringLiteral("^0$");
     QTest::newRow("largest 12 and 3") << "12" << "3" << "" << "" << false << 0 << 12 << geheel;
     QTest::newRow("negative largest") << "-5" << "-5" << "" << "" << false << -5 << 0 << geheel;
-    QTest::newRow("only negative") << "10" << "10" << "Negatief" << "" << true << -10 << 0 << geheel;
+    QTest::newRow("only negative") << "10" << "10" << "Negatief" << "" << true << -10 << 0
+                                   << QStringLiteral("^(-[1-9]\\d*|0)$");
     QTest::newRow("both signs") << "10" << "10" << "PositiefNegatief" << "" << false << -10 << 10 << geheel;
     QTest::newRow("three decimals") << "10" << "10" << "" << "3" << true << 0 << 10
                                     << QStringLiteral("^\\d+(,\\d{1,3})?$");
@@ -387,8 +388,13 @@ void TstInstellingen::sommenVolgenInstellingen()
             QVERIFY2(qAbs(waarde) < qAbs((i % 2 ? max2 : max1).toInt()) + 1, qPrintable(getal));
     }
     QCOMPARE(negatief, laagste < 0);
-    if (!decimalen.isEmpty())
+    if (!decimalen.isEmpty()) {
         QCOMPARE(decimaleLengtes.size(), decimalen.toInt() + 1);
+        // Four in ten numbers stay whole; 400 draws keep this far from chance.
+        const auto heel = std::count_if(getallen.begin(), getallen.end(),
+                                        [](const QString& getal) { return !getal.contains(','); });
+        QVERIFY2(heel > 100 && heel < 220, qPrintable(QString::number(heel)));
+    }
 }
 
 QTEST_MAIN(TstInstellingen)
