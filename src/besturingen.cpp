@@ -7,6 +7,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <utility>
+
 namespace {
 
 // Another window or a popup taking the focus for a while is no exit or
@@ -27,6 +29,7 @@ bool isKlik(const QWidget* widget, const QMouseEvent* gebeurtenis)
 void Invoerveld::focusInEvent(QFocusEvent* gebeurtenis)
 {
     QLineEdit::focusInEvent(gebeurtenis);
+    binnen_ = true;
     if (!echteVerplaatsing(gebeurtenis->reason()))
         return;
     if (selecteer_ && gebeurtenis->reason() != Qt::MouseFocusReason)
@@ -41,7 +44,9 @@ void Invoerveld::focusOutEvent(QFocusEvent* gebeurtenis)
     QLineEdit::focusOutEvent(gebeurtenis);
     if (houdSelectie_ && begin >= 0)
         setSelection(begin, lengte);
-    if (echteVerplaatsing(gebeurtenis->reason()))
+    // A field that lost the focus before it was told it had it (a handler
+    // moved the focus on while it was arriving) was never entered.
+    if (echteVerplaatsing(gebeurtenis->reason()) && std::exchange(binnen_, false))
         emit buiten();
 }
 

@@ -35,6 +35,7 @@ protected:
 private:
     bool houdSelectie_ = false;
     bool selecteer_ = false;
+    bool binnen_ = false;   // has had its focus-in
 };
 
 // Sets the text only when it differs, so an unchanged field keeps its
