@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 // The regions of the main window; a later row lies above an earlier one.
@@ -175,6 +177,15 @@ void TForm1::FocusVensterGewijzigd(QWindow* venster)
 void TForm1::Image4Click()
 {
     QCoreApplication::quit();
+}
+
+// The program starts with its window shown and active, also where no
+// window manager hands it the focus.
+void TForm1::showEvent(QShowEvent* gebeurtenis)
+{
+    QWidget::showEvent(gebeurtenis);
+    if (!std::exchange(getoond_, true))
+        activateWindow();
 }
 
 void TForm1::closeEvent(QCloseEvent* gebeurtenis)

@@ -27,6 +27,7 @@ public:
     ~TForm1() override;
 
 protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
     void closeEvent(QCloseEvent* gebeurtenis) override;
 
 private:
@@ -116,6 +117,7 @@ private:
     QString Scheidingsregel;
 
     // Activation bookkeeping
+    bool getoond_ = false;
     bool eersteActivatieGeweest_ = false;
     bool vorigeWasEigenVenster_ = false;
 };

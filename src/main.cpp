@@ -11,6 +11,5 @@ int main(int argc, char* argv[])
 
     TForm1 Form1;
     Form1.show();
-    Form1.activateWindow();
     return app.exec();
 }
