@@ -29,10 +29,10 @@ bool isKlik(const QWidget* widget, const QMouseEvent* gebeurtenis)
 void Invoerveld::focusInEvent(QFocusEvent* gebeurtenis)
 {
     QLineEdit::focusInEvent(gebeurtenis);
-    binnen_ = true;
+    HeeftFocusIn = true;
     if (!echteVerplaatsing(gebeurtenis->reason()))
         return;
-    if (selecteer_ && gebeurtenis->reason() != Qt::MouseFocusReason)
+    if (SelecteerBijBinnenkomst && gebeurtenis->reason() != Qt::MouseFocusReason)
         selectAll();
     emit binnen();
 }
@@ -42,11 +42,11 @@ void Invoerveld::focusOutEvent(QFocusEvent* gebeurtenis)
     const int begin = selectionStart();
     const int lengte = selectionLength();
     QLineEdit::focusOutEvent(gebeurtenis);
-    if (houdSelectie_ && begin >= 0)
+    if (HoudSelectie && begin >= 0)
         setSelection(begin, lengte);
     // A field that lost the focus before it was told it had it (a handler
     // moved the focus on while it was arriving) was never entered.
-    if (echteVerplaatsing(gebeurtenis->reason()) && std::exchange(binnen_, false))
+    if (echteVerplaatsing(gebeurtenis->reason()) && std::exchange(HeeftFocusIn, false))
         emit buiten();
 }
 
@@ -122,13 +122,13 @@ Paneel::Paneel(QWidget* ouder)
 
 void Paneel::setStijl(const Stijl& stijl)
 {
-    stijl_ = stijl;
+    HuidigeStijl = stijl;
     update();
 }
 
 void Paneel::setOpschrift(const QString& opschrift)
 {
-    opschrift_ = opschrift;
+    Opschrift = opschrift;
     update();
 }
 
@@ -136,7 +136,7 @@ void Paneel::paintEvent(QPaintEvent*)
 {
     QPainter schilder(this);
     QRect rand = rect().adjusted(0, 0, -1, -1);
-    if (stijl_.enkeleLijn) {
+    if (HuidigeStijl.EnkeleLijn) {
         schilder.setPen(Qt::black);
         schilder.drawRect(rand);
         rand.adjust(1, 1, -1, -1);
@@ -148,7 +148,7 @@ void Paneel::paintEvent(QPaintEvent*)
         const QColor donker(105, 105, 105);
         const QColor& linksBoven = soort == Rand::Verhoogd ? licht : donker;
         const QColor& rechtsOnder = soort == Rand::Verhoogd ? donker : licht;
-        for (int i = 0; i < stijl_.bevelBreedte; ++i) {
+        for (int i = 0; i < HuidigeStijl.BevelBreedte; ++i) {
             schilder.setPen(linksBoven);
             schilder.drawLine(rand.topLeft(), rand.topRight());
             schilder.drawLine(rand.topLeft(), rand.bottomLeft());
@@ -158,12 +158,12 @@ void Paneel::paintEvent(QPaintEvent*)
             rand.adjust(1, 1, -1, -1);
         }
     };
-    bevel(stijl_.buiten);
-    rand.adjust(stijl_.randBreedte, stijl_.randBreedte, -stijl_.randBreedte, -stijl_.randBreedte);
-    bevel(stijl_.binnen);
+    bevel(HuidigeStijl.Buiten);
+    rand.adjust(HuidigeStijl.RandBreedte, HuidigeStijl.RandBreedte, -HuidigeStijl.RandBreedte, -HuidigeStijl.RandBreedte);
+    bevel(HuidigeStijl.Binnen);
 
-    if (!opschrift_.isEmpty()) {
+    if (!Opschrift.isEmpty()) {
         schilder.setPen(palette().color(QPalette::WindowText));
-        schilder.drawText(rect(), Qt::AlignCenter, opschrift_);
+        schilder.drawText(rect(), Qt::AlignCenter, Opschrift);
     }
 }

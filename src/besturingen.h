@@ -16,9 +16,9 @@ public:
     using QLineEdit::QLineEdit;
 
     // Keep the selection drawn after the field loses the focus.
-    void setHoudSelectie(bool houd) { houdSelectie_ = houd; }
+    void setHoudSelectie(bool houd) { HoudSelectie = houd; }
     // Select the whole text when the focus arrives by keyboard or program.
-    void setSelecteerBijBinnenkomst(bool selecteer) { selecteer_ = selecteer; }
+    void setSelecteerBijBinnenkomst(bool selecteer) { SelecteerBijBinnenkomst = selecteer; }
 
 signals:
     void binnen();
@@ -33,9 +33,9 @@ protected:
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
 
 private:
-    bool houdSelectie_ = false;
-    bool selecteer_ = false;
-    bool binnen_ = false;   // has had its focus-in
+    bool HoudSelectie = false;
+    bool SelecteerBijBinnenkomst = false;
+    bool HeeftFocusIn = false;
 };
 
 // Sets the text only when it differs, so an unchanged field keeps its
@@ -83,22 +83,22 @@ class Paneel : public QFrame {
 public:
     enum class Rand { Geen, Verhoogd, Verlaagd };
     struct Stijl {
-        Rand buiten = Rand::Geen;
-        Rand binnen = Rand::Geen;
-        int bevelBreedte = 1;
-        int randBreedte = 0;   // room between the outer and the inner bevel
-        bool enkeleLijn = false;
+        Rand Buiten = Rand::Geen;
+        Rand Binnen = Rand::Geen;
+        int BevelBreedte = 1;
+        int RandBreedte = 0;   // room between the outer and the inner bevel
+        bool EnkeleLijn = false;
     };
 
     explicit Paneel(QWidget* ouder = nullptr);
     void setStijl(const Stijl& stijl);
     void setOpschrift(const QString& opschrift);
-    QString opschrift() const { return opschrift_; }
+    QString opschrift() const { return Opschrift; }
 
 protected:
     void paintEvent(QPaintEvent* gebeurtenis) override;
 
 private:
-    Stijl stijl_;
-    QString opschrift_;
+    Stijl HuidigeStijl;
+    QString Opschrift;
 };

@@ -396,10 +396,16 @@ std::uint64_t KlokZaad()
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
+ZaadBron& HuidigeZaadBron()
+{
+    static ZaadBron bron = KlokZaad;
+    return bron;
+}
+
 // The one random source of the program.
 std::mt19937_64& Bron()
 {
-    static std::mt19937_64 bron(KlokZaad());
+    static std::mt19937_64 bron(HuidigeZaadBron()());
     return bron;
 }
 
@@ -415,6 +421,8 @@ std::int32_t Willekeurig(std::int32_t n)
     return std::uniform_int_distribution<std::int32_t>(laagste, 0)(Bron());
 }
 
-void ZaaiWillekeurig() { Bron().seed(KlokZaad()); }
+void ZaaiWillekeurig() { Bron().seed(HuidigeZaadBron()()); }
+
+void ZetZaadBron(ZaadBron bron) { HuidigeZaadBron() = bron ? bron : KlokZaad; }
 
 void ZaaiWillekeurigMet(std::uint64_t zaad) { Bron().seed(zaad); }

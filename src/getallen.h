@@ -47,3 +47,8 @@ void ZaaiWillekeurig();
 
 // Seeds the random source with a fixed value, for reproducible draws in tests.
 void ZaaiWillekeurigMet(std::uint64_t zaad);
+
+// Where ZaaiWillekeurig takes its seed; nullptr restores the clock. Tests
+// fix it so that a whole run of the window replays.
+using ZaadBron = std::uint64_t (*)();
+void ZetZaadBron(ZaadBron bron);

@@ -2,13 +2,10 @@
 
 #include "besturingen.h"
 #include "getallen.h"
-#include "vormgeving.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -19,10 +16,10 @@
 namespace {
 
 // The regions of the main window; a later row lies above an earlier one.
-void MaakRegios(QWidget* venster)
+Besturingen MaakRegios(QWidget* venster)
 {
     constexpr Letter Klok{"MS Sans Serif", 19, Vet};
-    Vormgeving::MaakAlle({
+    Besturingen regios = Vormgeving::MaakAlle({
         {"Label36", Soort::Label, 152, 109, 100, 16, "Oefening nr. : :", {}, 0, 0, 0, nullptr},
         {"Reeksteller", Soort::Label, 256, 105, 12, 24, "1", Klok, Kleur::Zwart, Kleur::Geel, 0,
          "Dit is het nummer van de oefening in een reeks oefeningen."},
@@ -60,19 +57,20 @@ void MaakRegios(QWidget* venster)
         {"Info", {Rand::Verhoogd, Rand::Geen, 3, 5, true}},
     };
     for (const auto& [naam, stijl] : panelen)
-        venster->findChild<Paneel*>(QLatin1String(naam))->setStijl(stijl);
+        regios.Neem<Paneel>(naam)->setStijl(stijl);
 
-    auto* stop = venster->findChild<Plaatje*>(QStringLiteral("Image4"));
+    auto* stop = regios.Neem<Plaatje>("Image4");
     stop->setPixmap(Vormgeving::StopPlaatje(stop->width(), stop->height()));
     stop->setScaledContents(true);
 
-    auto* help = venster->findChild<QTextEdit*>(QStringLiteral("Help"));
+    auto* help = regios.Neem<QTextEdit>("Help");
     help->setReadOnly(true);
     help->setFrameShape(QFrame::Box);
     help->setFrameShadow(QFrame::Plain);
     help->setLineWidth(1);
     help->setLineWrapMode(QTextEdit::WidgetWidth);
-    venster->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->setFocusPolicy(Qt::NoFocus);
+    regios.Neem<QTextEdit>("RichEdit1")->setFocusPolicy(Qt::NoFocus);
+    return regios;
 }
 
 // Every other top-level window of the program is one of its forms, except
@@ -129,7 +127,7 @@ void TForm1::BouwVenster()
     setAutoFillBackground(true);
     setCursor(Qt::ForbiddenCursor);
 
-    MaakRegios(this);
+    Onderdelen.Voeg(MaakRegios(this));
     BouwInstellingen();
     BouwOefenblad();
     BouwWedstrijd();
@@ -138,7 +136,9 @@ void TForm1::BouwVenster()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
-    Verbind(findChild<Plaatje*>(QStringLiteral("Image4")), &Plaatje::geklikt, [this] { Image4Click(); });
+    VerbindInstellingen();
+    VerbindOefenblad();
+    Verbind(Onderdelen.Neem<Plaatje>("Image4"), &Plaatje::geklikt, [this] { Image4Click(); });
 
     if (const QScreen* scherm = screen())
         move(scherm->availableGeometry().center() - rect().center());
@@ -164,13 +164,13 @@ void TForm1::FormActivate()
 // program, a message box or a system dialog is no activation.
 void TForm1::FocusVensterGewijzigd(QWindow* venster)
 {
-    const bool terugVanEigenVenster = vorigeWasEigenVenster_;
-    vorigeWasEigenVenster_ = venster && venster != windowHandle() && IsEigenForm(venster);
+    const bool terugVanEigenVenster = VorigeWasEigenVenster;
+    VorigeWasEigenVenster = venster && venster != windowHandle() && IsEigenForm(venster);
     if (!venster || venster != windowHandle())
         return;
-    if (eersteActivatieGeweest_ && !terugVanEigenVenster)
+    if (EersteActivatieGeweest && !terugVanEigenVenster)
         return;
-    eersteActivatieGeweest_ = true;
+    EersteActivatieGeweest = true;
     Veilig([this] { FormActivate(); });
 }
 
@@ -184,7 +184,7 @@ void TForm1::Image4Click()
 void TForm1::showEvent(QShowEvent* gebeurtenis)
 {
     QWidget::showEvent(gebeurtenis);
-    if (!std::exchange(getoond_, true))
+    if (!std::exchange(Getoond, true))
         activateWindow();
 }
 

@@ -1,10 +1,20 @@
 #pragma once
 // TForm1, the main window. Everything runs on the event thread, driven by
 // the controls' events, the window's activation and the one-second timer.
-// The settings live in their controls and are read when a sheet is made;
-// the sheet's ten rows hold the sums as label texts; the points are plain
-// members shown by ToonPunten. Each handler runs through Veilig(), which
-// turns a failed reading into the error box and lets the program go on.
+//
+// How the subsystems meet: the settings live in their controls and are
+// read once per sum into a SomInstellingen; the sheet's ten rows hold the
+// sums as label texts; the points are plain members shown by ToonPunten.
+// Each handler runs through Veilig(), which turns a failed reading into
+// the error box and lets the program go on.
+//
+// Build order: the regions are made first, in stacking order (a later
+// region lies above an earlier one); then each subsystem fills its region
+// from its own tables and takes its handles from Onderdelen; handlers are
+// connected last, after every control holds its default, so no handler
+// runs while the window is being built.
+
+#include "vormgeving.h"
 
 #include <QWidget>
 
@@ -12,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 
+struct SomInstellingen;
 class Invoerveld;
 class QCheckBox;
 class QLabel;
@@ -37,21 +48,20 @@ private:
     void FormActivate();
     void FocusVensterGewijzigd(QWindow* venster);
     void Image4Click();
-    void PrintSchriftelijkeOefening();
     void Veilig(const std::function<void()>& handler);
     template <class Zender, class Signaal>
     void Verbind(Zender* zender, Signaal signaal, std::function<void()> handler);
 
     // The sheet: sums, answers, checking, series and points (oefenblad.cpp)
     struct Rij {
-        QLabel* term1 = nullptr;
-        QLabel* term2 = nullptr;
-        Invoerveld* result = nullptr;
-        QLabel* kontrol = nullptr;
+        QLabel* Term1 = nullptr;
+        QLabel* Term2 = nullptr;
+        Invoerveld* Result = nullptr;
+        QLabel* Kontrol = nullptr;
     };
     void BouwOefenblad();
+    void VerbindOefenblad();
     void MaakSom(QLabel* term1, QLabel* term2, QLabel* kontrol, QLineEdit* result);
-    QString MaakGetal(std::int32_t grootste);
     void NieuweOefening();
     void OefResultClick(int rij);
     void OefResultExit(int rij);
@@ -67,36 +77,46 @@ private:
     // The settings panel (instellingen.cpp)
     enum class Aanvaarding { Bereik, Decimalen, Timer };
     struct Getalveld {
-        Invoerveld* veld = nullptr;
-        QString oud;            // the text saved by the click (OudeMaxTerm1 ...)
-        QString aanvaard;       // the last accepted text, the value in force
-        bool bewerkt = false;   // clicked and not yet left
-        Aanvaarding aanvaarding = Aanvaarding::Bereik;
+        Invoerveld* Veld = nullptr;
+        QString Oud;            // the text saved by the click (OudeMaxTerm1 ...)
+        QString InKracht;       // the last accepted text, the value in force
+        bool Bewerkt = false;   // clicked and not yet left
+        Aanvaarding Regel = Aanvaarding::Bereik;
     };
     void BouwInstellingen();
+    void VerbindInstellingen();
+    SomInstellingen HuidigeInstellingen() const;
     std::int32_t Instelling(const Getalveld& veld) const;
     void GetalveldClick(Getalveld& veld);
     void GetalveldKeyPress(Getalveld& veld);
     void GetalveldExit(Getalveld& veld);
-    void Aanvaard(Getalveld& veld);
+    void AanvaardInvoer(Getalveld& veld);
     void TimerMinutenEnter();
     void TekenKeuzeClick(QCheckBox* vak);
     void GeheleGetallenClick();
     void VermenigvuldigtalGroterDanVermenigvuldigerClick();
 
-    // The timed run, the worksheet and the help (wedstrijd.cpp, werkblad.cpp, hulp.cpp)
+    // The timed run (wedstrijd.cpp)
     void BouwWedstrijd();
+
+    // The worksheet (werkblad.cpp)
+    void PrintSchriftelijkeOefening();
+
+    // Help and the About panel (hulp.cpp)
     void BouwHulp();
 
-    // Controls
-    std::array<Rij, 10> rijen_;
+    // Every control made from the tables, by object name.
+    Besturingen Onderdelen;
+
+    // Controls the handlers use
+    std::array<Rij, 10> Rijen;
+    QWidget* BladPaneel = nullptr;            // Panel1
     QLabel* Reeksteller = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label8 = nullptr;
+    QLabel* BehaaldePuntenLabel = nullptr;    // Label6
+    QLabel* MaximumPuntenLabel = nullptr;     // Label8
     QPushButton* VolgendeOefening = nullptr;
     QPushButton* Kontroleer = nullptr;
     QPushButton* Startknop = nullptr;
-    QWidget* Panel1 = nullptr;
     QCheckBox* Positief = nullptr;
     QCheckBox* Negatief = nullptr;
     QCheckBox* PositiefNegatief = nullptr;
@@ -117,9 +137,9 @@ private:
     QString Scheidingsregel;
 
     // Activation bookkeeping
-    bool getoond_ = false;
-    bool eersteActivatieGeweest_ = false;
-    bool vorigeWasEigenVenster_ = false;
+    bool Getoond = false;
+    bool EersteActivatieGeweest = false;
+    bool VorigeWasEigenVenster = false;
 };
 
 template <class Zender, class Signaal>

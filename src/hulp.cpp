@@ -1,7 +1,6 @@
 #include "hoofdvenster.h"
 
 #include "besturingen.h"
-#include "vormgeving.h"
 
 #include <QPushButton>
 
@@ -26,8 +25,8 @@ QString Opgelet()
 // The About panel.
 void TForm1::BouwHulp()
 {
-    auto* info = findChild<QWidget*>(QStringLiteral("Info"));
-    Vormgeving::MaakAlle({
+    auto* info = Onderdelen.Neem("Info");
+    const Besturingen panel = Vormgeving::MaakAlle({
         {"Label42", Soort::Label, 58, 13, 103, 16, "Een product van :", {"MS Sans Serif", 13, Gewoon}, Kleur::Geel,
          0, 0, nullptr},
         {"Label43", Soort::Label, 176, 8, 141, 24, "Team Maalvink", {"MS Sans Serif", 19, Vet | Schuin},
@@ -42,14 +41,14 @@ void TForm1::BouwHulp()
          Kleur::Zwart, Afbreken, nullptr},
         {"OKKnop", Soort::Knop, 286, 314, 36, 25, "", {}, 0, 0, 0, nullptr},
     }, info);
+    Onderdelen.Voeg(panel);
 
     // Labels paint the panel's colour, so the panel's caption stays behind them.
     for (auto* label : info->findChildren<QLabel*>())
         label->setAutoFillBackground(true);
-    info->findChild<Plaatje*>(QStringLiteral("Image2"))->setPixmap(Vormgeving::ProgrammaIcoon());
-    info->findChild<QLabel*>(QStringLiteral("Label2"))->setText(Opgelet());
-    auto* beschrijving = info->findChild<QLabel*>(QStringLiteral("Label45"));
+    panel.Neem<Plaatje>("Image2")->setPixmap(Vormgeving::ProgrammaIcoon());
+    panel.Neem<QLabel>("Label2")->setText(Opgelet());
+    auto* beschrijving = panel.Neem<QLabel>("Label45");
     beschrijving->resize(beschrijving->width(), beschrijving->heightForWidth(beschrijving->width()));
-    auto* ok = info->findChild<QPushButton*>(QStringLiteral("OKKnop"));
-    ok->setIcon(QIcon(Vormgeving::VinkPlaatje()));
+    panel.Neem<QPushButton>("OKKnop")->setIcon(QIcon(Vormgeving::VinkPlaatje()));
 }

@@ -3,16 +3,26 @@
 #include "besturingen.h"
 #include "controle.h"
 #include "getallen.h"
-#include "vormgeving.h"
+#include "sommen.h"
+#include "tekst.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
+namespace {
+
+struct Veldregel {
+    const char* naam;
+    int lengte;
+};
+
+} // namespace
+
 void TForm1::BouwInstellingen()
 {
-    auto* instellingen = findChild<QWidget*>(QStringLiteral("Instellingen"));
+    auto* instellingen = Onderdelen.Neem("Instellingen");
     const Letter veldLetter = SansSerif13;
-    Vormgeving::MaakAlle({
+    Onderdelen.Voeg(Vormgeving::MaakAlle({
         {"Label1", Soort::Label, 9, 16, 168, 16, "Max. vermenigvuldigtal :", {}, 0, 0, 0, nullptr},
         {"Label3", Soort::Label, 12, 40, 165, 16, "Max. vermenigvuldiger :", {}, 0, 0, 0, nullptr},
         {"Label4", Soort::Label, 61, 64, 116, 16, "Timer (minuten) :", {}, 0, 0, 0, nullptr},
@@ -23,71 +33,67 @@ void TForm1::BouwInstellingen()
         {"TimerMinuten", Soort::Veld, 179, 64, 59, 17, "0", veldLetter, Kleur::Zwart, Kleur::Venster, 0,
          "Indien de timer moet gebruikt worden, hier het aantal minuten invullen."},
         {"RadioGroup1", Soort::Groep, 246, 0, 197, 89, "", {}, 0, 0, Verboden, nullptr},
-        {"Positief", Soort::Vinkje, 272, 18, 129, 17, "Enkel positief", {}, 0, 0, 0, nullptr},
+        {"Positief", Soort::Vinkje, 272, 18, 129, 17, "Enkel positief", {}, 0, 0, Aangevinkt, nullptr},
         {"Negatief", Soort::Vinkje, 272, 42, 129, 17, "Enkel negatief", {}, 0, 0, 0, nullptr},
         {"PositiefNegatief", Soort::Vinkje, 272, 64, 161, 17, "Positief én negatief", {}, 0, 0, 0, nullptr},
         {"Groep1", Soort::Paneel, 442, 8, 259, 80, nullptr, {}, 0, Kleur::Blauwgroen, Verboden, nullptr},
         {"Image3", Soort::Plaatje, 718, 30, 37, 36, nullptr, {}, 0, 0, 0,
          "Aanmaken en printen van een schriftelijke opgave."},
         {"Image1", Soort::Plaatje, 787, 32, 35, 33, nullptr, {}, 0, 0, 0, "Info over het Programma."},
-    }, instellingen);
+    }, instellingen));
 
-    auto* groep1 = instellingen->findChild<Paneel*>(QStringLiteral("Groep1"));
+    auto* groep1 = Onderdelen.Neem<Paneel>("Groep1");
     groep1->setStijl({Paneel::Rand::Verhoogd, Paneel::Rand::Geen, 1, 0, false});
-    Vormgeving::MaakAlle({
+    Onderdelen.Voeg(Vormgeving::MaakAlle({
         {"VermenigvuldigtalGroterDanVermenigvuldiger", Soort::LinksVinkje, 11, 8, 228, 17,
-         "Verm.tal > Vermenigvuldiger :", {}, 0, 0, 0, nullptr},
-        {"GeheleGetallen", Soort::LinksVinkje, 96, 31, 143, 17, "Gehele getallen :", {}, 0, 0, 0,
+         "Verm.tal > Vermenigvuldiger :", {}, 0, 0, Aangevinkt, nullptr},
+        {"GeheleGetallen", Soort::LinksVinkje, 96, 31, 143, 17, "Gehele getallen :", {}, 0, 0, Aangevinkt,
          "Keuze tussen oefenen met gehele getallen en oefenen met getallen na de komma."},
         {"NaDeKomma", Soort::Label, 13, 55, 208, 16, "Cijfers na de komma  (max.3) :", {}, 0, Kleur::Blauwgroen,
          Verborgen, nullptr},
         {"CijfersNaDeKomma", Soort::Veld, 225, 54, 17, 19, "0", veldLetter, Kleur::Zwart, Kleur::Venster, Verborgen,
          "Het aantal toegelaten cijfers nà de komma."},
-    }, groep1);
+    }, groep1));
 
-    instellingen->findChild<Plaatje*>(QStringLiteral("Image3"))->setPixmap(Vormgeving::PrinterPlaatje());
-    instellingen->findChild<Plaatje*>(QStringLiteral("Image1"))->setPixmap(Vormgeving::ProgrammaIcoon());
+    Onderdelen.Neem<Plaatje>("Image3")->setPixmap(Vormgeving::PrinterPlaatje());
+    Onderdelen.Neem<Plaatje>("Image1")->setPixmap(Vormgeving::ProgrammaIcoon());
     for (auto* plaatje : instellingen->findChildren<Plaatje*>())
         plaatje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const auto vinkje = [instellingen](const char* naam) {
-        return instellingen->findChild<QCheckBox*>(QLatin1String(naam));
-    };
-    Positief = vinkje("Positief");
-    Negatief = vinkje("Negatief");
-    PositiefNegatief = vinkje("PositiefNegatief");
-    GeheleGetallen = vinkje("GeheleGetallen");
-    VermenigvuldigtalGroterDanVermenigvuldiger = vinkje("VermenigvuldigtalGroterDanVermenigvuldiger");
-    Positief->setChecked(true);
-    GeheleGetallen->setChecked(true);
-    VermenigvuldigtalGroterDanVermenigvuldiger->setChecked(true);
-    NaDeKomma = instellingen->findChild<QLabel*>(QStringLiteral("NaDeKomma"));
-    Startknop = findChild<QPushButton*>(QStringLiteral("Startknop"));
+    Positief = Onderdelen.Neem<QCheckBox>("Positief");
+    Negatief = Onderdelen.Neem<QCheckBox>("Negatief");
+    PositiefNegatief = Onderdelen.Neem<QCheckBox>("PositiefNegatief");
+    GeheleGetallen = Onderdelen.Neem<QCheckBox>("GeheleGetallen");
+    VermenigvuldigtalGroterDanVermenigvuldiger =
+        Onderdelen.Neem<QCheckBox>("VermenigvuldigtalGroterDanVermenigvuldiger");
+    NaDeKomma = Onderdelen.Neem<QLabel>("NaDeKomma");
+    Startknop = Onderdelen.Neem<QPushButton>("Startknop");
 
-    const struct {
-        Getalveld& veld;
-        const char* naam;
-        int lengte;
-        Aanvaarding aanvaarding;
-    } velden[] = {
-        {MaxTerm1, "MaxTerm1", 6, Aanvaarding::Bereik},
-        {MaxTerm2, "MaxTerm2", 6, Aanvaarding::Bereik},
-        {CijfersNaDeKomma, "CijfersNaDeKomma", 1, Aanvaarding::Decimalen},
-        {TimerMinuten, "TimerMinuten", 3, Aanvaarding::Timer},
+    const std::pair<Getalveld&, Veldregel> velden[] = {
+        {MaxTerm1, {"MaxTerm1", 6}},
+        {MaxTerm2, {"MaxTerm2", 6}},
+        {CijfersNaDeKomma, {"CijfersNaDeKomma", 1}},
+        {TimerMinuten, {"TimerMinuten", 3}},
     };
-    for (const auto& v : velden) {
-        Getalveld& veld = v.veld;
-        veld.veld = instellingen->findChild<Invoerveld*>(QLatin1String(v.naam));
-        veld.veld->setMaxLength(v.lengte);
-        veld.aanvaard = veld.veld->text();
-        veld.aanvaarding = v.aanvaarding;
-        Verbind(veld.veld, &Invoerveld::geklikt, [this, &veld] { GetalveldClick(veld); });
-        Verbind(veld.veld, &Invoerveld::enterToets, [this, &veld] { GetalveldKeyPress(veld); });
-        Verbind(veld.veld, &Invoerveld::buiten, [this, &veld] { GetalveldExit(veld); });
-        if (&veld == &TimerMinuten)
-            Verbind(veld.veld, &Invoerveld::binnen, [this] { TimerMinutenEnter(); });
+    for (const auto& [veld, regel] : velden) {
+        veld.Veld = Onderdelen.Neem<Invoerveld>(regel.naam);
+        veld.Veld->setMaxLength(regel.lengte);
+        veld.InKracht = veld.Veld->text();
+    }
+    CijfersNaDeKomma.Regel = Aanvaarding::Decimalen;
+    TimerMinuten.Regel = Aanvaarding::Timer;
+}
+
+void TForm1::VerbindInstellingen()
+{
+    for (Getalveld* veld : {&MaxTerm1, &MaxTerm2, &CijfersNaDeKomma, &TimerMinuten}) {
+        Verbind(veld->Veld, &Invoerveld::geklikt, [this, veld] { GetalveldClick(*veld); });
+        Verbind(veld->Veld, &Invoerveld::enterToets, [this, veld] { GetalveldKeyPress(*veld); });
+        Verbind(veld->Veld, &Invoerveld::buiten, [this, veld] { GetalveldExit(*veld); });
+        if (veld == &TimerMinuten)
+            Verbind(veld->Veld, &Invoerveld::binnen, [this] { TimerMinutenEnter(); });
         else
-            Verbind(veld.veld, &Invoerveld::binnen, [this] { MaxTerm1Enter(); });
+            Verbind(veld->Veld, &Invoerveld::binnen, [this] { MaxTerm1Enter(); });
     }
 
     // The program's own changes of a box run its handler too, nested.
@@ -98,13 +104,28 @@ void TForm1::BouwInstellingen()
             [this] { VermenigvuldigtalGroterDanVermenigvuldigerClick(); });
 }
 
+// The settings a sum is drawn from, read once per sum.
+SomInstellingen TForm1::HuidigeInstellingen() const
+{
+    SomInstellingen s;
+    s.MaxTerm1 = Instelling(MaxTerm1);
+    s.MaxTerm2 = Instelling(MaxTerm2);
+    s.Negatief = Negatief->isChecked();
+    s.PositiefNegatief = PositiefNegatief->isChecked();
+    s.GeheleGetallen = GeheleGetallen->isChecked();
+    if (!s.GeheleGetallen)
+        s.CijfersNaDeKomma = Instelling(CijfersNaDeKomma);
+    s.VermenigvuldigtalGroter = VermenigvuldigtalGroterDanVermenigvuldiger->isChecked();
+    return s;
+}
+
 // The value in force. While a field is being edited its text may be empty
 // or half typed: the sums keep following the last accepted text.
 std::int32_t TForm1::Instelling(const Getalveld& veld) const
 {
-    const QString tekst = veld.veld->text();
-    const bool leesbaar = !veld.bewerkt && !GeenGeheelGetal(tekst.toStdString());
-    return LeesGeheelGetal((leesbaar ? tekst : veld.aanvaard).toStdString());
+    const QString tekst = veld.Veld->text();
+    const bool leesbaar = !veld.Bewerkt && !GeenGeheelGetal(NaarStd(tekst));
+    return LeesGeheelGetal(NaarStd(leesbaar ? tekst : veld.InKracht));
 }
 
 // A click saves the text and empties the field. A second click while the
@@ -112,11 +133,11 @@ std::int32_t TForm1::Instelling(const Getalveld& veld) const
 // entry can never pass for the value in force.
 void TForm1::GetalveldClick(Getalveld& veld)
 {
-    if (!veld.bewerkt)
-        veld.oud = veld.veld->text();
-    veld.bewerkt = true;
-    veld.veld->clear();
-    veld.veld->setFocus(Qt::MouseFocusReason);
+    if (!veld.Bewerkt)
+        veld.Oud = veld.Veld->text();
+    veld.Bewerkt = true;
+    veld.Veld->clear();
+    veld.Veld->setFocus(Qt::MouseFocusReason);
 }
 
 namespace {
@@ -125,10 +146,10 @@ namespace {
 // text, or the last accepted one when nothing readable was saved.
 bool Herstel(QLineEdit* veld, const QString& oud, const QString& aanvaard)
 {
-    ZetVeldtekst(veld, QString::fromStdString(Bijsnijden(veld->text().toStdString())));
-    if (!GeenGeheelGetal(veld->text().toStdString()))
+    ZetVeldtekst(veld, NaarQt(Bijsnijden(NaarStd(veld->text()))));
+    if (!GeenGeheelGetal(NaarStd(veld->text())))
         return false;
-    ZetVeldtekst(veld, GeenGeheelGetal(oud.toStdString()) ? aanvaard : oud);
+    ZetVeldtekst(veld, GeenGeheelGetal(NaarStd(oud)) ? aanvaard : oud);
     return true;
 }
 
@@ -136,36 +157,36 @@ bool Herstel(QLineEdit* veld, const QString& oud, const QString& aanvaard)
 
 void TForm1::GetalveldKeyPress(Getalveld& veld)
 {
-    Herstel(veld.veld, veld.oud, veld.aanvaard);
-    rijen_[0].result->setFocus(Qt::OtherFocusReason);
+    Herstel(veld.Veld, veld.Oud, veld.InKracht);
+    Rijen[0].Result->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::GetalveldExit(Getalveld& veld)
 {
-    veld.bewerkt = false;
-    if (Herstel(veld.veld, veld.oud, veld.aanvaard))
+    veld.Bewerkt = false;
+    if (Herstel(veld.Veld, veld.Oud, veld.InKracht))
         return;
-    Aanvaard(veld);
+    AanvaardInvoer(veld);
 }
 
-void TForm1::Aanvaard(Getalveld& veld)
+void TForm1::AanvaardInvoer(Getalveld& veld)
 {
-    QLineEdit* invoer = veld.veld;
-    const bool gewijzigd = invoer->text() != veld.oud;
+    QLineEdit* invoer = veld.Veld;
+    const bool gewijzigd = invoer->text() != veld.Oud;
     // The cap comes after the comparison: '7' over '0' is a change.
-    if (veld.aanvaarding == Aanvaarding::Decimalen && gewijzigd
-        && LeesGeheelGetal(invoer->text().toStdString()) > 3)
+    if (veld.Regel == Aanvaarding::Decimalen && gewijzigd
+        && LeesGeheelGetal(NaarStd(invoer->text())) > 3)
         invoer->setText(QStringLiteral("3"));
-    veld.aanvaard = invoer->text();
+    veld.InKracht = invoer->text();
 
     // The timer minutes restart the series even when unchanged.
-    const bool timer = veld.aanvaarding == Aanvaarding::Timer;
+    const bool timer = veld.Regel == Aanvaarding::Timer;
     if (gewijzigd || timer) {
         NieuweOefening();
         NieuweReeks();
     }
     if (timer)
-        Startknop->setVisible(LeesGeheelGetal(invoer->text().toStdString()) > 0);
+        Startknop->setVisible(LeesGeheelGetal(NaarStd(invoer->text())) > 0);
 }
 
 void TForm1::TimerMinutenEnter()
@@ -193,10 +214,10 @@ void TForm1::TekenKeuzeClick(QCheckBox* vak)
 void TForm1::GeheleGetallenClick()
 {
     if (GeheleGetallen->isChecked()) {
-        CijfersNaDeKomma.veld->hide();
+        CijfersNaDeKomma.Veld->hide();
         NaDeKomma->hide();
     } else {
-        CijfersNaDeKomma.veld->show();
+        CijfersNaDeKomma.Veld->show();
         NaDeKomma->show();
     }
     NieuweReeks();

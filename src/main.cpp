@@ -1,5 +1,4 @@
 #include "hoofdvenster.h"
-#include "vormgeving.h"
 
 #include <QApplication>
 
@@ -7,7 +6,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    Vormgeving::RegistreerLettertypen();
 
     TForm1 Form1;
     Form1.show();

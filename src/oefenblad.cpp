@@ -3,19 +3,18 @@
 #include "besturingen.h"
 #include "controle.h"
 #include "getallen.h"
-#include "vormgeving.h"
+#include "sommen.h"
+#include "tekst.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
-#include <limits>
-
 namespace {
 
-constexpr int Rijen = 10;
-constexpr int TermBoven[Rijen] = {36, 63, 90, 117, 144, 171, 198, 225, 252, 280};
-constexpr int ResultBoven[Rijen] = {34, 61, 88, 115, 142, 169, 196, 223, 250, 278};
-constexpr int KontrolBoven[Rijen] = {36, 64, 91, 117, 143, 172, 198, 225, 252, 280};
+constexpr int AantalRijen = 10;
+constexpr int TermBoven[AantalRijen] = {36, 63, 90, 117, 144, 171, 198, 225, 252, 280};
+constexpr int ResultBoven[AantalRijen] = {34, 61, 88, 115, 142, 169, 196, 223, 250, 278};
+constexpr int KontrolBoven[AantalRijen] = {36, 64, 91, 117, 143, 172, 198, 225, 252, 280};
 
 constexpr Letter RijNummer{"MS Sans Serif", 13, Vet | Schuin};
 const QRgb Goed = qRgb(0, 128, 0);
@@ -35,11 +34,6 @@ std::int32_t Omslaan(std::int64_t waarde)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(waarde));
 }
 
-std::string Std(const QString& tekst)
-{
-    return tekst.toStdString();
-}
-
 void ZetVerdict(QLabel* kontrol, const char* tekst, QRgb kleur)
 {
     kontrol->setText(QString::fromLatin1(tekst));
@@ -52,13 +46,12 @@ void ZetVerdict(QLabel* kontrol, const char* tekst, QRgb kleur)
 
 void TForm1::BouwOefenblad()
 {
-    auto* panel = findChild<QWidget*>(QStringLiteral("Panel1"));
-    Panel1 = panel;
+    BladPaneel = Onderdelen.Neem("Panel1");
     auto* kop = static_cast<QLabel*>(Vormgeving::Maak(
-        {"Label38", Soort::Label, 14, 7, 591, 16, nullptr, RijNummer, Kleur::Marineblauw, 0, 0, nullptr}, panel));
+        {"Label38", Soort::Label, 14, 7, 591, 16, nullptr, RijNummer, Kleur::Marineblauw, 0, 0, nullptr}, BladPaneel));
     kop->setText(Kop());
 
-    for (int i = 0; i < Rijen; ++i) {
+    for (int i = 0; i < AantalRijen; ++i) {
         const QByteArray nr = QByteArray::number(i + 1);
         const QByteArray oef = "Oef" + nr;
         const QByteArray nummer = nr + ")";
@@ -66,7 +59,7 @@ void TForm1::BouwOefenblad()
                                     oef + "Is", oef + "Result", oef + "Kontrol"};
         const int t = TermBoven[i];
         const int nummerLinks = i < 4 ? 12 : i < 9 ? 11 : 3;
-        Vormgeving::MaakAlle({
+        const Besturingen rij = Vormgeving::MaakAlle({
             {namen[0].constData(), Soort::Label, nummerLinks, i == 2 ? 91 : t, i == 9 ? 29 : 21, 16, nummer.constData(),
              RijNummer, Kleur::Marineblauw, 0, 0, nullptr},
             {namen[1].constData(), Soort::Label, 50, t, 106, 18, "00000000000", {}, 0, 0, Rechts, "Vermenigvuldigtal"},
@@ -76,29 +69,25 @@ void TForm1::BouwOefenblad()
             {namen[5].constData(), Soort::Veld, 337, ResultBoven[i], 191, 20, "00000000000000000000", {}, Kleur::Zwart,
              Kleur::Venster, 0, "Uw oplossing (indien nodig, tot 3 cijfers na de komma)"},
             {namen[6].constData(), Soort::Label, 549, KontrolBoven[i], 68, i == 4 ? 18 : 16, "", {}, 0, 0, 0, nullptr},
-        }, panel);
+        }, BladPaneel);
+        Onderdelen.Voeg(rij);
 
-        Rij& rij = rijen_[static_cast<std::size_t>(i)];
-        rij.term1 = panel->findChild<QLabel*>(QLatin1String(namen[1]));
-        rij.term2 = panel->findChild<QLabel*>(QLatin1String(namen[3]));
-        rij.result = panel->findChild<Invoerveld*>(QLatin1String(namen[5]));
-        rij.kontrol = panel->findChild<QLabel*>(QLatin1String(namen[6]));
-        rij.result->setMaxLength(20);
-        rij.result->setFocusPolicy(Qt::StrongFocus);
-        rij.result->setHoudSelectie(i == 0);
-        rij.result->setSelecteerBijBinnenkomst(true);
-
-        Verbind(rij.result, &Invoerveld::geklikt, [this, i] { OefResultClick(i); });
-        Verbind(rij.result, &Invoerveld::binnen, [this] { MaxTerm1Enter(); });
-        Verbind(rij.result, &Invoerveld::buiten, [this, i] { OefResultExit(i); });
-        Verbind(rij.result, &Invoerveld::enterToets, [this, i] { OefResultKeyPress(i); });
+        Rij& r = Rijen[static_cast<std::size_t>(i)];
+        r.Term1 = rij.Neem<QLabel>(namen[1].constData());
+        r.Term2 = rij.Neem<QLabel>(namen[3].constData());
+        r.Result = rij.Neem<Invoerveld>(namen[5].constData());
+        r.Kontrol = rij.Neem<QLabel>(namen[6].constData());
+        r.Result->setMaxLength(20);
+        r.Result->setFocusPolicy(Qt::StrongFocus);
+        r.Result->setHoudSelectie(i == 0);
+        r.Result->setSelecteerBijBinnenkomst(true);
         if (i > 0)
-            setTabOrder(rijen_[static_cast<std::size_t>(i - 1)].result, rij.result);
+            setTabOrder(Rijen[static_cast<std::size_t>(i - 1)].Result, r.Result);
     }
 
     constexpr Letter Punten{"MS Sans Serif", 32, Vet};
     constexpr Letter Onderschrift{"MS Sans Serif", 13, Vet | Schuin};
-    Vormgeving::MaakAlle({
+    Onderdelen.Voeg(Vormgeving::MaakAlle({
         {"Label41", Soort::Label, 24, 28, 125, 16, "Behaalde punten", Onderschrift, Kleur::Marineblauw, 0, 0, nullptr},
         {"Label6", Soort::Label, 35, 66, 105, 37, "0", Punten, Kleur::Geel, 0, Midden,
          "Aantal behaalde punten in huidige reeks."},
@@ -106,52 +95,33 @@ void TForm1::BouwOefenblad()
         {"Label8", Soort::Label, 35, 197, 105, 37, "0", Punten, Kleur::Blauw, 0, Midden,
          "Maximum aantal punten in huidige reeks."},
         {"Label40", Soort::Label, 26, 260, 122, 16, "Maximum punten", Onderschrift, Kleur::Marineblauw, 0, 0, nullptr},
-    }, findChild<QWidget*>(QStringLiteral("Panel2")));
+    }, Onderdelen.Neem("Panel2")));
 
-    Reeksteller = findChild<QLabel*>(QStringLiteral("Reeksteller"));
-    Label6 = findChild<QLabel*>(QStringLiteral("Label6"));
-    Label8 = findChild<QLabel*>(QStringLiteral("Label8"));
-    VolgendeOefening = findChild<QPushButton*>(QStringLiteral("VolgendeOefening"));
-    Kontroleer = findChild<QPushButton*>(QStringLiteral("Kontroleer"));
+    Reeksteller = Onderdelen.Neem<QLabel>("Reeksteller");
+    BehaaldePuntenLabel = Onderdelen.Neem<QLabel>("Label6");
+    MaximumPuntenLabel = Onderdelen.Neem<QLabel>("Label8");
+    VolgendeOefening = Onderdelen.Neem<QPushButton>("VolgendeOefening");
+    Kontroleer = Onderdelen.Neem<QPushButton>("Kontroleer");
+}
+
+void TForm1::VerbindOefenblad()
+{
+    for (int i = 0; i < AantalRijen; ++i) {
+        Invoerveld* veld = Rijen[static_cast<std::size_t>(i)].Result;
+        Verbind(veld, &Invoerveld::geklikt, [this, i] { OefResultClick(i); });
+        Verbind(veld, &Invoerveld::binnen, [this] { MaxTerm1Enter(); });
+        Verbind(veld, &Invoerveld::buiten, [this, i] { OefResultExit(i); });
+        Verbind(veld, &Invoerveld::enterToets, [this, i] { OefResultKeyPress(i); });
+    }
     Verbind(Kontroleer, &QPushButton::clicked, [this] { KontroleerClick(); });
     Verbind(VolgendeOefening, &QPushButton::clicked, [this] { VolgendeOefeningClick(); });
 }
 
-// One number of a sum: a whole part from 0 to the largest value, its sign,
-// and with decimals on, 1 to D digits after the comma in six draws of ten.
-QString TForm1::MaakGetal(std::int32_t grootste)
-{
-    const std::int64_t aantal = std::min<std::int64_t>(std::int64_t{grootste} + 1,
-                                                       std::numeric_limits<std::int32_t>::max());
-    std::int32_t geheel = Willekeurig(static_cast<std::int32_t>(aantal));
-    // Willekeurig never returns the lowest whole number, so negating is safe.
-    if (Negatief->isChecked())
-        geheel = -geheel;
-    if (PositiefNegatief->isChecked() && Willekeurig(2) == 1)
-        geheel = -geheel;
-    QString tekst = QString::fromStdString(SchrijfGeheelGetal(geheel));
-
-    if (!GeheleGetallen->isChecked()) {
-        const std::int32_t decimalen = Instelling(CijfersNaDeKomma);
-        if (decimalen > 0 && Willekeurig(10) < 6) {
-            tekst += QLatin1Char(',');
-            for (std::int32_t k = Willekeurig(decimalen) + 1; k > 0; --k)
-                tekst += QString::fromStdString(SchrijfGeheelGetal(Willekeurig(10)));
-        }
-    }
-    return tekst;
-}
-
 void TForm1::MaakSom(QLabel* term1, QLabel* term2, QLabel* kontrol, QLineEdit* result)
 {
-    term1->setText(MaakGetal(Instelling(MaxTerm1)));
-    term2->setText(MaakGetal(Instelling(MaxTerm2)));
-    if (VermenigvuldigtalGroterDanVermenigvuldiger->isChecked()
-        && LeesGetal(Std(term1->text())) < LeesGetal(Std(term2->text()))) {
-        const QString vermenigvuldigtal = term1->text();
-        term1->setText(term2->text());
-        term2->setText(vermenigvuldigtal);
-    }
+    const SomTeksten som = TrekSom(HuidigeInstellingen());
+    term1->setText(NaarQt(som.Term1));
+    term2->setText(NaarQt(som.Term2));
     result->clear();
     kontrol->clear();
 }
@@ -159,29 +129,29 @@ void TForm1::MaakSom(QLabel* term1, QLabel* term2, QLabel* kontrol, QLineEdit* r
 void TForm1::NieuweOefening()
 {
     VolgendeOefening->hide();
-    for (const Rij& rij : rijen_)
-        MaakSom(rij.term1, rij.term2, rij.kontrol, rij.result);
-    rijen_[0].result->setFocus(Qt::OtherFocusReason);
+    for (const Rij& rij : Rijen)
+        MaakSom(rij.Term1, rij.Term2, rij.Kontrol, rij.Result);
+    Rijen[0].Result->setFocus(Qt::OtherFocusReason);
     ToonPunten();
 }
 
 void TForm1::OefResultClick(int rij)
 {
-    rijen_[static_cast<std::size_t>(rij)].result->clear();
+    Rijen[static_cast<std::size_t>(rij)].Result->clear();
 }
 
 void TForm1::OefResultKeyPress(int rij)
 {
-    rijen_[static_cast<std::size_t>((rij + 1) % Rijen)].result->setFocus(Qt::OtherFocusReason);
+    Rijen[static_cast<std::size_t>((rij + 1) % AantalRijen)].Result->setFocus(Qt::OtherFocusReason);
 }
 
 // Leaving an answer field keeps a readable number or nothing.
 void TForm1::OefResultExit(int rij)
 {
-    QLineEdit* veld = rijen_[static_cast<std::size_t>(rij)].result;
-    ZetVeldtekst(veld, QString::fromStdString(Bijsnijden(PuntNaarKomma(Std(veld->text())))));
+    QLineEdit* veld = Rijen[static_cast<std::size_t>(rij)].Result;
+    ZetVeldtekst(veld, NaarQt(Bijsnijden(PuntNaarKomma(NaarStd(veld->text())))));
     try {
-        LeesGetal(Std(veld->text()));
+        LeesGetal(NaarStd(veld->text()));
     } catch (const GetalFout&) {
         veld->clear();
     }
@@ -199,7 +169,7 @@ void TForm1::KontroleerClick()
 
 void TForm1::KontroleerSom(const QString& antwoord, const QString& term1, QLabel* kontrol, const QString& term2)
 {
-    if (AntwoordGoed(Std(antwoord), Std(term1), Std(term2), GeheleGetallen->isChecked())) {
+    if (AntwoordGoed(NaarStd(antwoord), NaarStd(term1), NaarStd(term2), GeheleGetallen->isChecked())) {
         ZetVerdict(kontrol, "GOED", Goed);
         ++OefeningPunten;
     } else {
@@ -211,8 +181,8 @@ void TForm1::KontroleerOefening()
 {
     BehaaldePunten = VastgelegdePunten;
     OefeningPunten = 0;
-    for (const Rij& rij : rijen_)
-        KontroleerSom(rij.result->text(), rij.term1->text(), rij.kontrol, rij.term2->text());
+    for (const Rij& rij : Rijen)
+        KontroleerSom(rij.Result->text(), rij.Term1->text(), rij.Kontrol, rij.Term2->text());
     BehaaldePunten += OefeningPunten;
     ToonPunten();
     VolgendeOefening->show();
@@ -220,8 +190,8 @@ void TForm1::KontroleerOefening()
 
 void TForm1::ToonPunten()
 {
-    Label6->setText(QString::fromStdString(SchrijfGeheelGetal(BehaaldePunten)));
-    Label8->setText(QString::fromStdString(SchrijfGeheelGetal(MaximumPunten)));
+    BehaaldePuntenLabel->setText(NaarQt(SchrijfGeheelGetal(BehaaldePunten)));
+    MaximumPuntenLabel->setText(NaarQt(SchrijfGeheelGetal(MaximumPunten)));
 }
 
 void TForm1::NieuweReeks()
@@ -236,8 +206,8 @@ void TForm1::NieuweReeks()
 void TForm1::VolgendeOefeningClick()
 {
     VastgelegdePunten = BehaaldePunten;
-    const std::int32_t nummer = Omslaan(std::int64_t{LeesGeheelGetal(Std(Reeksteller->text()))} + 1);
-    Vormgeving::ZetGroeiendeTekst(Reeksteller, QString::fromStdString(SchrijfGeheelGetal(nummer)), 12);
+    const std::int32_t nummer = Omslaan(std::int64_t{LeesGeheelGetal(NaarStd(Reeksteller->text()))} + 1);
+    Vormgeving::ZetGroeiendeTekst(Reeksteller, NaarQt(SchrijfGeheelGetal(nummer)), 12);
     MaximumPunten = Omslaan(std::int64_t{10} * nummer);
     NieuweOefening();
 }

@@ -4,12 +4,33 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 
 #include <mutex>
+
+void Besturingen::Voeg(QWidget* widget)
+{
+    Widgets.insert(widget->objectName(), widget);
+}
+
+void Besturingen::Voeg(const Besturingen& andere)
+{
+    Widgets.insert(andere.Widgets);
+}
+
+QWidget* Besturingen::Zoek(const char* naam) const
+{
+    return Widgets.value(QString::fromLatin1(naam));
+}
+
+void Besturingen::Ontbreekt(const char* naam, const char* soort)
+{
+    qFatal("no control %s of kind %s was made", naam, soort);
+}
 
 namespace Vormgeving {
 
@@ -76,13 +97,13 @@ void ZetTekst(QWidget* widget, const QString& tekst)
 
 void ZetLetter(QWidget* widget, const Letter& letter)
 {
-    if (!letter.familie)
+    if (!letter.Familie)
         return;
-    QFont font(QString::fromUtf8(letter.familie));
-    font.setPixelSize(letter.pixels);
-    font.setBold(letter.stijl & Vet);
-    font.setItalic(letter.stijl & Schuin);
-    font.setUnderline(letter.stijl & Onderlijnd);
+    QFont font(QString::fromUtf8(letter.Familie));
+    font.setPixelSize(letter.Pixels);
+    font.setBold(letter.Stijl & Vet);
+    font.setItalic(letter.Stijl & Schuin);
+    font.setUnderline(letter.Stijl & Onderlijnd);
     widget->setFont(font);
 }
 
@@ -138,32 +159,36 @@ void ZetFocusEnCursor(QWidget* widget, Soort soort, bool verboden)
 
 QWidget* Maak(const Besturing& rij, QWidget* ouder)
 {
-    QWidget* widget = NieuweWidget(rij.soort, ouder);
-    widget->setObjectName(QString::fromLatin1(rij.naam));
-    widget->setGeometry(rij.links, rij.boven, rij.breedte, rij.hoogte);
-    ZetLetter(widget, rij.letter);
-    ZetKleuren(widget, rij.kleur, rij.achtergrond, rij.soort == Soort::Veld || rij.soort == Soort::Tekstvak);
-    ZetFocusEnCursor(widget, rij.soort, rij.eigenschappen & Verboden);
-    if (rij.tekst)
-        ZetTekst(widget, Tekst(rij.tekst));
-    if (rij.tip)
-        ZetTip(widget, rij.tip);
+    QWidget* widget = NieuweWidget(rij.Aard, ouder);
+    widget->setObjectName(QString::fromLatin1(rij.Naam));
+    widget->setGeometry(rij.Links, rij.Boven, rij.Breedte, rij.Hoogte);
+    ZetLetter(widget, rij.Lettertype);
+    ZetKleuren(widget, rij.Voorgrond, rij.Achtergrond, rij.Aard == Soort::Veld || rij.Aard == Soort::Tekstvak);
+    ZetFocusEnCursor(widget, rij.Aard, rij.Eigenschappen & Verboden);
+    if (rij.Tekst)
+        ZetTekst(widget, Tekst(rij.Tekst));
+    if (rij.Tip)
+        ZetTip(widget, rij.Tip);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        const Qt::Alignment horizontaal = (rij.eigenschappen & Rechts) ? Qt::AlignRight
-            : (rij.eigenschappen & Midden)                            ? Qt::AlignHCenter
+        const Qt::Alignment horizontaal = (rij.Eigenschappen & Rechts) ? Qt::AlignRight
+            : (rij.Eigenschappen & Midden)                            ? Qt::AlignHCenter
                                                                       : Qt::AlignLeft;
         label->setAlignment(horizontaal | Qt::AlignTop);
-        label->setWordWrap(rij.eigenschappen & Afbreken);
+        label->setWordWrap(rij.Eigenschappen & Afbreken);
     }
-    if (rij.eigenschappen & Verborgen)
+    if (auto* vinkje = qobject_cast<QCheckBox*>(widget))
+        vinkje->setChecked(rij.Eigenschappen & Aangevinkt);
+    if (rij.Eigenschappen & Verborgen)
         widget->setVisible(false);
     return widget;
 }
 
-void MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder)
+Besturingen MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder)
 {
+    Besturingen gemaakt;
     for (const Besturing& rij : tabel)
-        Maak(rij, ouder);
+        gemaakt.Voeg(Maak(rij, ouder));
+    return gemaakt;
 }
 
 void ZetGroeiendeTekst(QLabel* label, const QString& tekst, int minimaleBreedte, bool rechtsVast)

@@ -2,9 +2,11 @@
 // Fonts, colours and cursors of the classic look, and the table-driven
 // helper that creates, names and places the controls of a region.
 
+#include <QHash>
 #include <QPixmap>
 #include <QRgb>
 #include <QString>
+#include <QWidget>
 
 #include <initializer_list>
 
@@ -38,9 +40,9 @@ constexpr QRgb Rood = qRgb(255, 0, 0);
 enum LetterStijl : unsigned { Gewoon = 0, Vet = 1, Schuin = 2, Onderlijnd = 4 };
 
 struct Letter {
-    const char* familie = nullptr;   // nullptr: the parent's font
-    int pixels = 0;
-    unsigned stijl = Gewoon;
+    const char* Familie = nullptr;   // nullptr: the parent's font
+    int Pixels = 0;
+    unsigned Stijl = Gewoon;
 };
 
 inline constexpr Letter SansSerif13{"MS Sans Serif", 13, Vet};
@@ -53,19 +55,44 @@ enum Eigenschap : unsigned {
     Midden = 4,        // text centred
     Afbreken = 8,      // long text wraps at the width
     Verboden = 16,     // barred-circle cursor
+    Aangevinkt = 32,   // check box checked from the start
 };
 
 // One row of a region table. Colours of 0 leave the parent's colour.
 struct Besturing {
-    const char* naam;
-    Soort soort;
-    int links, boven, breedte, hoogte;
-    const char* tekst;
-    Letter letter;
-    QRgb kleur;
-    QRgb achtergrond;
-    unsigned eigenschappen;
-    const char* tip;
+    const char* Naam;
+    Soort Aard;
+    int Links, Boven, Breedte, Hoogte;
+    const char* Tekst;
+    Letter Lettertype;
+    QRgb Voorgrond;
+    QRgb Achtergrond;
+    unsigned Eigenschappen;
+    const char* Tip;
+};
+
+// The controls made from tables, by name. Asking for a name that was never
+// made, or for the wrong kind, stops the program at once: a renamed control
+// shows at start-up, not as a null pointer in some later handler.
+class Besturingen {
+public:
+    void Voeg(QWidget* widget);
+    void Voeg(const Besturingen& andere);
+
+    template <class T = QWidget>
+    T* Neem(const char* naam) const
+    {
+        T* widget = qobject_cast<T*>(Zoek(naam));
+        if (!widget)
+            Ontbreekt(naam, T::staticMetaObject.className());
+        return widget;
+    }
+
+private:
+    QWidget* Zoek(const char* naam) const;
+    [[noreturn]] static void Ontbreekt(const char* naam, const char* soort);
+
+    QHash<QString, QWidget*> Widgets;
 };
 
 namespace Vormgeving {
@@ -74,7 +101,7 @@ namespace Vormgeving {
 void RegistreerLettertypen();
 
 QWidget* Maak(const Besturing& rij, QWidget* ouder);
-void MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder);
+Besturingen MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder);
 
 QString Tekst(const char* utf8);
 

@@ -1,0 +1,33 @@
+#pragma once
+// Drawing one sum from the settings in force, without any window: the
+// sheet, the worksheet and the tests share this one generator.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The settings a sum is drawn from, read from the controls once per sum.
+struct SomInstellingen {
+    std::int32_t MaxTerm1 = 10;
+    std::int32_t MaxTerm2 = 10;
+    bool Negatief = false;           // every whole part negated
+    bool PositiefNegatief = false;   // each whole part negated with chance one half
+    bool GeheleGetallen = true;
+    std::int32_t CijfersNaDeKomma = 0;
+    bool VermenigvuldigtalGroter = true;   // the larger number is the multiplicand
+};
+
+struct SomTeksten {
+    std::string Term1;
+    std::string Term2;
+};
+
+// A draw from 0 to n - 1, as Willekeurig gives it.
+using Trekking = std::function<std::int32_t(std::int32_t)>;
+
+// Draws multiplicand then multiplier: whole part, sign, then with decimals
+// the 6-in-10 draw, the count and the digits; then orders the two.
+SomTeksten TrekSom(const SomInstellingen& instellingen, const Trekking& trek);
+
+// The same with the program's random source.
+SomTeksten TrekSom(const SomInstellingen& instellingen);
