@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTextEdit>
@@ -102,6 +103,7 @@ TForm1::TForm1(QWidget* ouder)
     BouwVenster();
     FormCreate();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm1::FocusVensterGewijzigd);
+    qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1()
@@ -192,6 +194,22 @@ void TForm1::closeEvent(QCloseEvent* gebeurtenis)
 {
     gebeurtenis->accept();
     QCoreApplication::quit();
+}
+
+// A plain window has no default or cancel button: the keys that stand for
+// them (Escape for RESET, Enter for the About panel's OK) are taken here,
+// before the control with the focus sees them.
+bool TForm1::eventFilter(QObject* doel, QEvent* gebeurtenis)
+{
+    if (gebeurtenis->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(doel, gebeurtenis);
+    const auto* widget = qobject_cast<QWidget*>(doel);
+    if (!widget || widget->window() != this || !isActiveWindow())
+        return false;
+    const auto& toets = *static_cast<QKeyEvent*>(gebeurtenis);
+    bool genomen = false;
+    Veilig([&] { genomen = WedstrijdToets(toets) || HulpToets(toets); });
+    return genomen;
 }
 
 void TForm1::Veilig(const std::function<void()>& handler)

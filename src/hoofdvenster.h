@@ -25,6 +25,7 @@
 struct SomInstellingen;
 class Invoerveld;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,7 @@ public:
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;
     void closeEvent(QCloseEvent* gebeurtenis) override;
+    bool eventFilter(QObject* doel, QEvent* gebeurtenis) override;
 
 private:
     // Window frame, creation, activation, stop, event routing (hoofdvenster.cpp)
@@ -98,12 +100,14 @@ private:
 
     // The timed run (wedstrijd.cpp)
     void BouwWedstrijd();
+    bool WedstrijdToets(const QKeyEvent& toets);
 
     // The worksheet (werkblad.cpp)
     void PrintSchriftelijkeOefening();
 
     // Help and the About panel (hulp.cpp)
     void BouwHulp();
+    bool HulpToets(const QKeyEvent& toets);
 
     // Every control made from the tables, by object name.
     Besturingen Onderdelen;

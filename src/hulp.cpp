@@ -52,3 +52,8 @@ void TForm1::BouwHulp()
     beschrijving->resize(beschrijving->width(), beschrijving->heightForWidth(beschrijving->width()));
     panel.Neem<QPushButton>("OKKnop")->setIcon(QIcon(Vormgeving::VinkPlaatje()));
 }
+
+bool TForm1::HulpToets(const QKeyEvent&)
+{
+    return false;
+}

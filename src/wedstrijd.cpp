@@ -15,3 +15,8 @@ void TForm1::BouwWedstrijd()
         {"Label52", Soort::Label, 456, 208, 30, 37, "%", Groot, Kleur::Wit, 0, 0, nullptr},
     }, Onderdelen.Neem("Panel3")));
 }
+
+bool TForm1::WedstrijdToets(const QKeyEvent&)
+{
+    return false;
+}
