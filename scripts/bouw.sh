@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Configures (first time only) and builds one build folder.
-# Usage: [DOEL=target] scripts/bouw.sh BUILD_DIR [cmake options...]
+# Configures and builds one build folder. It configures again whenever the
+# options differ from the last time, and starts afresh when the compiler
+# does (CMake keeps the first compiler of a folder).
+# Usage: [CC=... CXX=...] [DOEL=target] scripts/bouw.sh BUILD_DIR [cmake options...]
 set -euo pipefail
 bron=$(cd "$(dirname "$0")/.." && pwd)
 map=$1; shift
-if [ ! -f "$map/CMakeCache.txt" ]; then
+opties="$*"
+compiler="${CC:-} ${CXX:-}"
+if [ "$(cat "$map/.maalvink-compiler" 2>/dev/null)" != "$compiler" ]; then
+  rm -rf "$map/CMakeCache.txt" "$map/CMakeFiles"
+fi
+if [ ! -f "$map/CMakeCache.txt" ] || [ "$(cat "$map/.maalvink-opties" 2>/dev/null)" != "$opties" ]; then
   cmake -S "$bron" -B "$map" -G Ninja "$@"
+  printf '%s' "$opties" > "$map/.maalvink-opties"
+  printf '%s' "$compiler" > "$map/.maalvink-compiler"
 fi
 cmake --build "$map" --parallel "$(nproc)" ${DOEL:+--target "$DOEL"}

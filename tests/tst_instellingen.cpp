@@ -2,6 +2,8 @@
 // choice, whole numbers or decimals, the ordering option, and the sums they
 // lead to.
 
+#include "getallen.h"
+#include "sommen.h"
 #include "venster.h"
 
 #include <QApplication>
@@ -19,6 +21,7 @@ private slots:
     void getalveld_data();
     void getalveld();
     void tweedeKlikHoudtBewaardeTekst();
+    void veldZonderBinnenkomstWordtNietVerlaten();
     void leegVeldBijNieuwBlad();
     void binnengaanVerbergtVolgende_data();
     void binnengaanVerbergtVolgende();
@@ -170,6 +173,38 @@ void TstInstellingen::tweedeKlikHoudtBewaardeTekst()
     const QStringList getallen = AlleGetallen(v, 5);
     for (qsizetype i = 0; i < getallen.size(); i += 2)
         QVERIFY2(getallen[i].toInt() <= 5, qPrintable(getallen[i]));
+}
+
+// Clicking into a second field while the first one's entry is accepted:
+// the new sheet takes the focus to row 1 before the clicked field was told
+// it had it, so that field was never entered and must not run its exit
+// (which would restart once more and draw a second sheet).
+void TstInstellingen::veldZonderBinnenkomstWordtNietVerlaten()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    v.klik("VermenigvuldigtalGroterDanVermenigvuldiger");
+    Instel(v, "MaxTerm2", "7", Toets::Enter);
+    auto* max1 = v.zoek<QLineEdit>("MaxTerm1");
+    QTest::mouseClick(max1, Qt::LeftButton);
+    QTest::keyClicks(max1, "12");
+
+    ZaaiWillekeurigMet(99);
+    QTest::mouseClick(v.zoek("MaxTerm2"), Qt::LeftButton);
+
+    SomInstellingen s;
+    s.MaxTerm1 = 12;
+    s.MaxTerm2 = 7;
+    s.VermenigvuldigtalGroter = false;
+    ZaaiWillekeurigMet(99);
+    QStringList eenBlad;
+    for (int rij = 1; rij <= 10; ++rij) {
+        const SomTeksten som = TrekSom(s);
+        eenBlad << QString::fromStdString(som.Term1 + "x" + som.Term2);
+    }
+    QCOMPARE(v.sommen(), eenBlad);
+    QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
+    QCOMPARE(max1->text(), QStringLiteral("12"));
 }
 
 // A sheet made while a field is emptied by its click (the window comes

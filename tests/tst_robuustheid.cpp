@@ -1,19 +1,21 @@
 // A long run of random clicks and keys: the window never shows an error
-// box and keeps its promises after every step.
+// box and keeps its promises after every step. The program's clock seed is
+// fixed too, so a failing seed replays the same run.
 
-#include "controle.h"
 #include "getallen.h"
 #include "venster.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimer>
 
 class TstRobuustheid : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void willekeurigGebruik_data();
     void willekeurigGebruik();
 };
@@ -28,38 +30,65 @@ const char* const Doelen[] = {
 
 const char* const Invoer[] = {"1", "2", "3", "7", "0", "12", "-", ",", ".", "e", "a", " ", "$F", "-4", "999999"};
 
+const char* const Instelvelden[] = {"MaxTerm1", "MaxTerm2", "TimerMinuten", "CijfersNaDeKomma"};
+
+// The test's own reading of the texts, independent of the program's parsers.
+const QRegularExpression HeelGetal(QStringLiteral("^ *[+-]?([0-9]+|(\\$|0[xX]|[xX])[0-9A-Fa-f]+)$"));
+const QRegularExpression Getal(QStringLiteral("^ *[+-]?([0-9]+,?[0-9]*|,[0-9]*)([eE][+-]?[0-9]*)? *$"));
+const QRegularExpression Term(QStringLiteral("^(-?[1-9][0-9]*|0)(,[0-9]{1,3})?$"));
+const QRegularExpression Teller(QStringLiteral("^-?[0-9]+$"));
+
+bool Leest(const QRegularExpression& vorm, const QString& tekst)
+{
+    return vorm.match(tekst).hasMatch();
+}
+
 // What holds after every event, whatever the pupil did.
 QString Beloftes(const Venster& v)
 {
     QWidget* focus = QApplication::focusWidget();
-    for (const char* naam : {"MaxTerm1", "MaxTerm2", "TimerMinuten", "CijfersNaDeKomma"}) {
+    for (const char* naam : Instelvelden) {
         auto* veld = v.zoek<QLineEdit>(naam);
-        if (veld != focus && GeenGeheelGetal(veld->text().toStdString()))
+        if (veld != focus && !Leest(HeelGetal, veld->text()))
             return QStringLiteral("%1 left as '%2'").arg(naam, veld->text());
     }
     auto* cijfers = v.zoek<QLineEdit>("CijfersNaDeKomma");
-    if (cijfers != focus && LeesGeheelGetal(cijfers->text().toStdString()) > 3)
-        return QStringLiteral("digits after the comma above 3");
+    if (cijfers != focus && !Leest(QRegularExpression(QStringLiteral("^[0-3]$")), cijfers->text()))
+        return QStringLiteral("digits after the comma accepted as '%1'").arg(cijfers->text());
     int tekens = 0;
     for (const char* naam : {"Positief", "Negatief", "PositiefNegatief"})
         tekens += v.zoek<QCheckBox>(naam)->isChecked() ? 1 : 0;
     if (tekens != 1)
         return QStringLiteral("%1 sign boxes checked").arg(tekens);
     for (int rij = 1; rij <= 10; ++rij) {
-        if (v.antwoord(rij) != focus && GeenGetal(v.antwoord(rij)->text().toStdString())
-            && !v.antwoord(rij)->text().isEmpty())
-            return QStringLiteral("row %1 left as '%2'").arg(rij).arg(v.antwoord(rij)->text());
-        if (v.term1(rij)->text().startsWith("-0") || v.term2(rij)->text().startsWith("-0"))
-            return QStringLiteral("signed zero in row %1").arg(rij);
+        const QString antwoord = v.antwoord(rij)->text();
+        if (v.antwoord(rij) != focus && !antwoord.isEmpty() && !Leest(Getal, antwoord))
+            return QStringLiteral("row %1 left as '%2'").arg(rij).arg(antwoord);
+        for (const QLabel* term : {v.term1(rij), v.term2(rij)}) {
+            if (!Leest(Term, term->text()))
+                return QStringLiteral("row %1 has the term '%2'").arg(rij).arg(term->text());
+        }
     }
-    const int punten = v.tekst("Label6").toInt();
-    const int maximum = v.tekst("Label8").toInt();
-    if (punten < 0 || punten > maximum || maximum != 10 * v.tekst("Reeksteller").toInt())
-        return QStringLiteral("points %1 of %2 in series %3").arg(punten).arg(maximum).arg(v.tekst("Reeksteller"));
+    const QStringList stand = v.stand();
+    for (const QString& getal : stand) {
+        if (!Leest(Teller, getal))
+            return QStringLiteral("series and points read %1").arg(stand.join(' '));
+    }
+    const int punten = stand[1].toInt();
+    const int maximum = stand[2].toInt();
+    if (punten < 0 || punten > maximum || maximum != 10 * stand[0].toInt())
+        return QStringLiteral("points %1 of %2 in series %3").arg(punten).arg(maximum).arg(stand[0]);
     return {};
 }
 
+std::uint64_t ZaadVanDeTest = 0;
+
 } // namespace
+
+void TstRobuustheid::cleanup()
+{
+    ZetZaadBron(nullptr);
+}
 
 void TstRobuustheid::willekeurigGebruik_data()
 {
@@ -72,7 +101,8 @@ void TstRobuustheid::willekeurigGebruik()
 {
     QFETCH(quint32, zaad);
     QRandomGenerator toeval(zaad);
-    ZaaiWillekeurigMet(zaad);
+    ZaadVanDeTest = zaad;
+    ZetZaadBron([]() -> std::uint64_t { return ZaadVanDeTest; });
 
     Venster v;
     QVERIFY(v.toon());
@@ -107,8 +137,9 @@ void TstRobuustheid::willekeurigGebruik()
             break;
         }
         const QString gebroken = Beloftes(v);
-        QVERIFY2(gebroken.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(stap).arg(gebroken)));
-        QVERIFY2(foutmelding.isEmpty(), qPrintable(foutmelding));
+        const QString waar = QStringLiteral("seed %1, step %2: ").arg(zaad).arg(stap);
+        QVERIFY2(gebroken.isEmpty(), qPrintable(waar + gebroken));
+        QVERIFY2(foutmelding.isEmpty(), qPrintable(waar + foutmelding));
     }
 }
 
