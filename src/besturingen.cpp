@@ -1,5 +1,8 @@
 #include "besturingen.h"
 
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -35,6 +38,37 @@ void Invoerveld::focusInEvent(QFocusEvent* gebeurtenis)
     if (SelecteerBijBinnenkomst && gebeurtenis->reason() != Qt::MouseFocusReason)
         selectAll();
     emit binnen();
+    if (gebeurtenis->reason() == Qt::MouseFocusReason)
+        emit muisBinnen();
+}
+
+Invoerveld::Invoerveld(QWidget* ouder)
+    : QLineEdit(ouder)
+{
+    setAcceptDrops(false);
+}
+
+void Invoerveld::dragEnterEvent(QDragEnterEvent* gebeurtenis)
+{
+    gebeurtenis->ignore();
+}
+
+void Invoerveld::dropEvent(QDropEvent* gebeurtenis)
+{
+    gebeurtenis->ignore();
+}
+
+void Invoerveld::contextMenuEvent(QContextMenuEvent* gebeurtenis)
+{
+    if (hasFocus())
+        QLineEdit::contextMenuEvent(gebeurtenis);
+}
+
+void Invoerveld::mousePressEvent(QMouseEvent* gebeurtenis)
+{
+    if (gebeurtenis->button() == Qt::MiddleButton && !hasFocus())
+        return;
+    QLineEdit::mousePressEvent(gebeurtenis);
 }
 
 void Invoerveld::focusOutEvent(QFocusEvent* gebeurtenis)
@@ -52,6 +86,9 @@ void Invoerveld::focusOutEvent(QFocusEvent* gebeurtenis)
 
 void Invoerveld::mouseReleaseEvent(QMouseEvent* gebeurtenis)
 {
+    // The middle button pastes the X11 selection on release.
+    if (gebeurtenis->button() == Qt::MiddleButton && !hasFocus())
+        return;
     QLineEdit::mouseReleaseEvent(gebeurtenis);
     if (isKlik(this, gebeurtenis))
         emit geklikt();
@@ -71,6 +108,17 @@ void Invoerveld::keyPressEvent(QKeyEvent* gebeurtenis)
         return;
     }
     QLineEdit::keyPressEvent(gebeurtenis);
+}
+
+void MaakLeeg(QLineEdit* veld)
+{
+    veld->setText(QString());
+}
+
+void VergeetGeschiedenis(QLineEdit* veld)
+{
+    if (veld->isUndoAvailable() || veld->isRedoAvailable())
+        veld->setText(veld->text());
 }
 
 void ZetVeldtekst(QLineEdit* veld, const QString& tekst)

@@ -9,11 +9,14 @@
 #include <QLineEdit>
 
 // One-line edit field. Enter and exit fire only for real focus moves, not
-// when another window or a popup takes the focus for a while.
+// when another window or a popup takes the focus for a while. Text comes
+// in only while the field has the focus, so its enter and exit rules see
+// every entry: no drops, and no context menu or middle-button paste on a
+// field that a handler took the focus away from as it was clicked.
 class Invoerveld : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit Invoerveld(QWidget* ouder = nullptr);
 
     // Keep the selection drawn after the field loses the focus.
     void setHoudSelectie(bool houd) { HoudSelectie = houd; }
@@ -24,6 +27,9 @@ signals:
     void binnen();
     void buiten();
     void geklikt();
+    // The mouse brought the focus, with any button and wherever it was
+    // released; there may be no click after it.
+    void muisBinnen();
     void enterToets();
 
 protected:
@@ -31,12 +37,23 @@ protected:
     void focusOutEvent(QFocusEvent* gebeurtenis) override;
     void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
+    void mousePressEvent(QMouseEvent* gebeurtenis) override;
+    void contextMenuEvent(QContextMenuEvent* gebeurtenis) override;
+    void dragEnterEvent(QDragEnterEvent* gebeurtenis) override;
+    void dropEvent(QDropEvent* gebeurtenis) override;
 
 private:
     bool HoudSelectie = false;
     bool SelecteerBijBinnenkomst = false;
     bool HeeftFocusIn = false;
 };
+
+// Empties a field with no undo history, so undo cannot bring back what
+// stood there before (QLineEdit::clear() can be undone).
+void MaakLeeg(QLineEdit* veld);
+
+// Keeps the text and drops its undo and redo history.
+void VergeetGeschiedenis(QLineEdit* veld);
 
 // Sets the text only when it differs, so an unchanged field keeps its
 // selection and cursor.

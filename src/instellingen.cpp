@@ -87,7 +87,10 @@ void TForm1::BouwInstellingen()
 void TForm1::VerbindInstellingen()
 {
     for (Getalveld* veld : {&MaxTerm1, &MaxTerm2, &CijfersNaDeKomma, &TimerMinuten}) {
+        // Every way the mouse brings the focus runs the click step, as a
+        // plain click does: the right button, a press released outside.
         Verbind(veld->Veld, &Invoerveld::geklikt, [this, veld] { GetalveldClick(*veld); });
+        Verbind(veld->Veld, &Invoerveld::muisBinnen, [this, veld] { GetalveldClick(*veld); });
         Verbind(veld->Veld, &Invoerveld::enterToets, [this, veld] { GetalveldKeyPress(*veld); });
         Verbind(veld->Veld, &Invoerveld::buiten, [this, veld] { GetalveldExit(*veld); });
         if (veld == &TimerMinuten)
@@ -136,7 +139,7 @@ void TForm1::GetalveldClick(Getalveld& veld)
     if (!veld.Bewerkt)
         veld.Oud = veld.Veld->text();
     veld.Bewerkt = true;
-    veld.Veld->clear();
+    MaakLeeg(veld.Veld);
     veld.Veld->setFocus(Qt::MouseFocusReason);
 }
 
@@ -164,6 +167,8 @@ void TForm1::GetalveldKeyPress(Getalveld& veld)
 void TForm1::GetalveldExit(Getalveld& veld)
 {
     veld.Bewerkt = false;
+    // What was typed is settled now: undo must not bring it back.
+    VergeetGeschiedenis(veld.Veld);
     if (Herstel(veld.Veld, veld.Oud, veld.InKracht))
         return;
     AanvaardInvoer(veld);

@@ -122,7 +122,7 @@ void TForm1::MaakSom(QLabel* term1, QLabel* term2, QLabel* kontrol, QLineEdit* r
     const SomTeksten som = TrekSom(HuidigeInstellingen());
     term1->setText(NaarQt(som.Term1));
     term2->setText(NaarQt(som.Term2));
-    result->clear();
+    MaakLeeg(result);
     kontrol->clear();
 }
 

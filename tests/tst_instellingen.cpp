@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QWindow>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -20,6 +22,11 @@ private slots:
 
     void getalveld_data();
     void getalveld();
+    void elkeWegNaarBinnen_data();
+    void elkeWegNaarBinnen();
+    void geenDrops_data();
+    void geenDrops();
+    void geenMenuOpVeldZonderFocus();
     void tweedeKlikHoudtBewaardeTekst();
     void veldZonderBinnenkomstWordtNietVerlaten();
     void leegVeldBijNieuwBlad();
@@ -74,6 +81,43 @@ QStringList AlleGetallen(const Venster& v, int bladen)
 }
 
 } // namespace
+
+enum class Weg { Klik, Rechts, Midden, Buiten, RechtsDanKlik };
+
+// Brings the focus into a field through the window, as the platform does,
+// so the right button opens the real context menu.
+void GaBinnen(const Venster& v, QLineEdit* veld, Weg weg, const QString& invoer)
+{
+    QWindow* venster = v.form()->windowHandle();
+    const QPoint midden = veld->mapTo(v.form(), veld->rect().center());
+    switch (weg) {
+    case Weg::Klik:
+        QTest::mouseClick(venster, Qt::LeftButton, {}, midden);
+        break;
+    case Weg::Midden:
+        QTest::mouseClick(venster, Qt::MiddleButton, {}, midden);
+        break;
+    case Weg::Buiten:
+        QTest::mousePress(venster, Qt::LeftButton, {}, midden);
+        QTest::mouseRelease(venster, Qt::LeftButton, {}, midden + QPoint(0, 200));
+        break;
+    case Weg::Rechts:
+    case Weg::RechtsDanKlik:
+        QTest::mouseClick(venster, Qt::RightButton, {}, midden);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        break;
+    }
+    QCOMPARE(QApplication::focusWidget(), veld);
+    // Whatever the field shows now, the entry replaces it.
+    veld->selectAll();
+    QTest::keyClicks(veld, invoer);
+    if (weg == Weg::RechtsDanKlik) {
+        QTest::mouseClick(venster, Qt::LeftButton, {}, midden);
+        QTest::keyClicks(veld, invoer);
+    }
+}
 
 void TstInstellingen::initTestCase()
 {
@@ -143,6 +187,126 @@ void TstInstellingen::getalveld()
     QCOMPARE(!v.zoek<QPushButton>("Startknop")->isHidden(), start);
     if (toets == Toets::Enter)
         QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
+}
+
+void TstInstellingen::elkeWegNaarBinnen_data()
+{
+    QTest::addColumn<QString>("veld");
+    QTest::addColumn<QString>("vooraf");   // accepted before, or empty
+    QTest::addColumn<Weg>("weg");
+    QTest::addColumn<QString>("invoer");
+    QTest::addColumn<Toets>("toets");
+    QTest::addColumn<QString>("getoond");
+    QTest::addColumn<bool>("herstart");
+
+    const auto rij = [](const char* tag, const char* veld, const char* vooraf, Weg weg, const char* invoer,
+                        Toets toets, const char* getoond, bool herstart) {
+        QTest::newRow(tag) << veld << vooraf << weg << invoer << toets << getoond << herstart;
+    };
+    for (const auto& [naam, weg] : {std::pair{"plain click", Weg::Klik}, std::pair{"right button", Weg::Rechts},
+                                    std::pair{"middle button", Weg::Midden},
+                                    std::pair{"press released outside", Weg::Buiten}}) {
+        const QByteArray n(naam);
+        rij(n + ", left untouched", "MaxTerm1", "", weg, "", Toets::Elders, "10", false);
+        rij(n + ", invalid entry", "MaxTerm1", "500", weg, "a", Toets::Elders, "500", false);
+        rij(n + ", invalid entry by Enter", "MaxTerm2", "500", weg, "a", Toets::Enter, "500", false);
+        rij(n + ", new value", "MaxTerm2", "", weg, "4", Toets::Enter, "4", true);
+        rij(n + ", same value", "MaxTerm1", "500", weg, "500", Toets::Elders, "500", false);
+        rij(n + ", digits capped", "CijfersNaDeKomma", "", weg, "7", Toets::Enter, "3", true);
+        rij(n + ", timer", "TimerMinuten", "", weg, "5", Toets::Enter, "5", true);
+    }
+    rij("right button then a click, digits capped", "CijfersNaDeKomma", "", Weg::RechtsDanKlik, "7", Toets::Enter,
+        "3", true);
+    rij("right button then a click, same value", "MaxTerm1", "", Weg::RechtsDanKlik, "10", Toets::Enter, "10", false);
+}
+
+// However the mouse brings the focus into a settings field, the field goes
+// through its click step first, so leaving it follows the same rules.
+void TstInstellingen::elkeWegNaarBinnen()
+{
+    QFETCH(QString, veld);
+    QFETCH(QString, vooraf);
+    QFETCH(Weg, weg);
+    QFETCH(QString, invoer);
+    QFETCH(Toets, toets);
+    QFETCH(QString, getoond);
+    QFETCH(bool, herstart);
+
+    Venster v;
+    QVERIFY(v.toon());
+    if (veld == "CijfersNaDeKomma")
+        v.klik("GeheleGetallen");
+    if (!vooraf.isEmpty())
+        Instel(v, veld, vooraf, Toets::Enter);
+    ReeksVerder(v);
+    const QStringList stand = v.stand();
+    const QStringList sommen = v.sommen();
+
+    auto* invoerveld = v.zoek<QLineEdit>(veld);
+    GaBinnen(v, invoerveld, weg, invoer);
+    if (toets == Toets::Enter)
+        QTest::keyClick(invoerveld, Qt::Key_Return);
+    else
+        QTest::mouseClick(v.antwoord(5), Qt::LeftButton);
+    QCOMPARE(invoerveld->text(), getoond);
+    QCOMPARE(v.stand(), (herstart ? QStringList{"1", "0", "10"} : stand));
+    QCOMPARE(v.sommen() != sommen, herstart);
+    QCOMPARE(!v.zoek<QPushButton>("Startknop")->isHidden(), veld == "TimerMinuten");
+}
+
+void TstInstellingen::geenDrops_data()
+{
+    QTest::addColumn<QString>("veld");
+    for (const char* veld : {"MaxTerm1", "MaxTerm2", "CijfersNaDeKomma", "TimerMinuten"})
+        QTest::newRow(veld) << veld;
+}
+
+// Text dragged from elsewhere would skip the click step: it is refused.
+void TstInstellingen::geenDrops()
+{
+    QFETCH(QString, veld);
+    Venster v;
+    QVERIFY(v.toon());
+    v.klik("GeheleGetallen");
+    ReeksVerder(v);
+    const QStringList stand = v.stand();
+    auto* invoerveld = v.zoek<QLineEdit>(veld);
+    const QString voor = invoerveld->text();
+
+    QMimeData tekst;
+    tekst.setText(QStringLiteral("999"));
+    const QPoint plek = invoerveld->rect().center();
+    QDragEnterEvent binnen(plek, Qt::CopyAction | Qt::MoveAction, &tekst, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(invoerveld, &binnen);
+    QVERIFY(!binnen.isAccepted());
+    QDropEvent neer(QPointF(plek), Qt::CopyAction | Qt::MoveAction, &tekst, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(invoerveld, &neer);
+    QVERIFY(!invoerveld->acceptDrops());
+    QCOMPARE(invoerveld->text(), voor);
+    QTest::mouseClick(v.antwoord(5), Qt::LeftButton);
+    QCOMPARE(invoerveld->text(), voor);
+    QCOMPARE(v.stand(), stand);
+    QVERIFY(v.zoek<QPushButton>("Startknop")->isHidden());
+}
+
+// Right-clicking a field while another one's entry makes a new sheet: the
+// sheet takes the focus away before the clicked field gets it, and its
+// menu's Undo or Paste would change it behind the protocol's back.
+void TstInstellingen::geenMenuOpVeldZonderFocus()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    Instel(v, "TimerMinuten", "2", Toets::Enter);
+    auto* max1 = v.zoek<QLineEdit>("MaxTerm1");
+    QTest::mouseClick(max1, Qt::LeftButton);
+    QTest::keyClicks(max1, "7");
+    auto* timer = v.zoek<QLineEdit>("TimerMinuten");
+    QTest::mouseClick(v.form()->windowHandle(), Qt::RightButton, {}, timer->mapTo(v.form(), timer->rect().center()));
+    QCOMPARE(max1->text(), QStringLiteral("7"));
+    QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(timer->text(), QStringLiteral("2"));
+    QVERIFY(!timer->isUndoAvailable());
 }
 
 // A second click into a field being edited keeps the text saved by the

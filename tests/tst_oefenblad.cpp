@@ -25,6 +25,8 @@ private slots:
     void verlatenMaaktNetjes();
     void klikMaaktLeegEnVerbergtVolgende();
     void volgendeOefeningMaaktNieuwBlad();
+    void ongedaanMakenOpNieuwBlad_data();
+    void ongedaanMakenOpNieuwBlad();
 };
 
 namespace {
@@ -278,6 +280,38 @@ void TstOefenblad::volgendeOefeningMaaktNieuwBlad()
     }
     QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
     QVERIFY(v.zoek<QPushButton>("VolgendeOefening")->isHidden());
+}
+
+void TstOefenblad::ongedaanMakenOpNieuwBlad_data()
+{
+    QTest::addColumn<int>("bladen");   // sheets answered and left before
+    QTest::newRow("first sheet") << 0;
+    QTest::newRow("after two answered sheets") << 2;
+}
+
+// Undo and redo on a fresh sheet bring back nothing: neither an earlier
+// sheet's answers nor the layout's placeholder.
+void TstOefenblad::ongedaanMakenOpNieuwBlad()
+{
+    QFETCH(int, bladen);
+    Venster v;
+    QVERIFY(v.toon());
+    for (int blad = 0; blad < bladen; ++blad) {
+        BeantwoordBlad(v, 5);
+        v.klik("Kontroleer");
+        v.klik("VolgendeOefening");
+    }
+    for (int rij = 1; rij <= 10; ++rij) {
+        QLineEdit* veld = v.antwoord(rij);
+        veld->setFocus();
+        for (int keer = 0; keer < 3; ++keer)
+            QTest::keyClick(veld, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(veld->text().isEmpty(), qPrintable(veld->text()));
+        QTest::keyClick(veld, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(veld, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY2(veld->text().isEmpty(), qPrintable(veld->text()));
+        QVERIFY(!veld->isUndoAvailable());
+    }
 }
 
 QTEST_MAIN(TstOefenblad)

@@ -6,10 +6,12 @@
 #include "venster.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWindow>
 
 class TstRobuustheid : public QObject {
     Q_OBJECT
@@ -93,7 +95,7 @@ void TstRobuustheid::cleanup()
 void TstRobuustheid::willekeurigGebruik_data()
 {
     QTest::addColumn<quint32>("zaad");
-    for (quint32 zaad : {1u, 2u, 3u})
+    for (quint32 zaad = 1; zaad <= 8; ++zaad)
         QTest::addRow("seed %u", zaad) << zaad;
 }
 
@@ -103,6 +105,9 @@ void TstRobuustheid::willekeurigGebruik()
     QRandomGenerator toeval(zaad);
     ZaadVanDeTest = zaad;
     ZetZaadBron([]() -> std::uint64_t { return ZaadVanDeTest; });
+    // The context menu's Cut and Copy fill the clipboard; start each run
+    // from an empty one so a seed replays on its own.
+    QGuiApplication::clipboard()->clear();
 
     Venster v;
     QVERIFY(v.toon());
@@ -116,26 +121,62 @@ void TstRobuustheid::willekeurigGebruik()
     });
     bewaker.start(20);
 
+    QWindow* venster = v.form()->windowHandle();
+    const auto doel = [&] { return v.zoek(QString::fromLatin1(Doelen[toeval.bounded(int(std::size(Doelen)))])); };
+    const auto plek = [&](QWidget* widget) {
+        return widget->mapTo(v.form(), QPoint(toeval.bounded(widget->width()), toeval.bounded(widget->height())));
+    };
     for (int stap = 0; stap < 1500; ++stap) {
         QWidget* focus = QApplication::focusWidget();
-        switch (toeval.bounded(4)) {
-        case 0: {
-            QWidget* doel = v.zoek(QString::fromLatin1(Doelen[toeval.bounded(int(std::size(Doelen)))]));
-            if (doel->isVisible())
-                QTest::mouseClick(doel, Qt::LeftButton, {}, QPoint(doel->width() / 2, doel->height() / 2));
-            break;
-        }
+        QWidget* widget = doel();
+        switch (toeval.bounded(9)) {
+        case 0:
         case 1:
+            if (widget->isVisible())
+                QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
+            break;
+        case 2:
+        case 3:
             if (focus)
                 QTest::keyClicks(focus, QString::fromLatin1(Invoer[toeval.bounded(int(std::size(Invoer)))]));
             break;
-        default:
+        case 4:
+        case 5:
             if (focus) {
-                const Qt::Key toetsen[] = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Escape};
-                QTest::keyClick(focus, toetsen[toeval.bounded(4)]);
+                const QKeyCombination toetsen[] = {
+                    Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Escape,
+                    Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
+                };
+                const QKeyCombination toets = toetsen[toeval.bounded(int(std::size(toetsen)))];
+                QTest::keyClick(focus, toets.key(), toets.keyboardModifiers());
             }
             break;
+        case 6:
+            // The right button, and then one of the context menu's actions
+            // or Escape.
+            if (widget->isVisible()) {
+                QTest::mouseClick(venster, Qt::RightButton, {}, plek(widget));
+                if (QWidget* menu = QApplication::activePopupWidget()) {
+                    for (int omlaag = toeval.bounded(8); omlaag > 0; --omlaag)
+                        QTest::keyClick(menu, Qt::Key_Down);
+                    QTest::keyClick(menu, toeval.bounded(2) ? Qt::Key_Return : Qt::Key_Escape);
+                }
+            }
+            break;
+        case 7:
+            // A press that is released somewhere else.
+            if (widget->isVisible()) {
+                QTest::mousePress(venster, Qt::LeftButton, {}, plek(widget));
+                QTest::mouseRelease(venster, Qt::LeftButton, {}, plek(doel()));
+            }
+            break;
+        default:
+            if (widget->isVisible())
+                QTest::mouseClick(venster, Qt::MiddleButton, {}, plek(widget));
+            break;
         }
+        while (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
         const QString gebroken = Beloftes(v);
         const QString waar = QStringLiteral("seed %1, step %2: ").arg(zaad).arg(stap);
         QVERIFY2(gebroken.isEmpty(), qPrintable(waar + gebroken));
