@@ -4,6 +4,8 @@
 #include "vormgeving.h"
 
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -25,17 +27,28 @@ qreal Pixelverhouding()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
-// The SVG stretched over the whole picture, grootte × verhouding device pixels.
+// The SVG stretched over the whole picture, grootte × verhouding device
+// pixels. Every region asks for the same few pictures (the cursor alone
+// some ten times), so each is rendered once; images, unlike pixmaps, may
+// outlive the application object.
 QPixmap Teken(const char* naam, QSize grootte, qreal verhouding = Pixelverhouding())
 {
-    LaadPlaatjes();
-    QSvgRenderer tekening(QStringLiteral(":/plaatjes/%1.svg").arg(QLatin1String(naam)));
-    QPixmap plaatje(grootte * verhouding);
-    plaatje.fill(Qt::transparent);
-    {
-        QPainter schilder(&plaatje);
-        tekening.render(&schilder, QRectF(QPointF(0, 0), plaatje.size()));
+    static QHash<QString, QImage> getekend;
+    const QString sleutel = QStringLiteral("%1 %2 %3 %4")
+                                .arg(QLatin1String(naam))
+                                .arg(grootte.width())
+                                .arg(grootte.height())
+                                .arg(verhouding);
+    QImage& beeld = getekend[sleutel];
+    if (beeld.isNull()) {
+        LaadPlaatjes();
+        QSvgRenderer tekening(QStringLiteral(":/plaatjes/%1.svg").arg(QLatin1String(naam)));
+        beeld = QImage(grootte * verhouding, QImage::Format_ARGB32_Premultiplied);
+        beeld.fill(Qt::transparent);
+        QPainter schilder(&beeld);
+        tekening.render(&schilder, QRectF(QPointF(0, 0), beeld.size()));
     }
+    QPixmap plaatje = QPixmap::fromImage(beeld);
     plaatje.setDevicePixelRatio(verhouding);
     return plaatje;
 }
