@@ -55,7 +55,7 @@ enum Eigenschap : unsigned {
     Midden = 4,        // text centred
     Afbreken = 8,      // long text wraps at the width
     Verboden = 16,     // no-drop cursor (arrow with a barred circle)
-    Cirkel = 32,       // barred-circle cursor
+    Cirkel = 64,       // barred-circle cursor
 };
 
 // One row of a region table. Colours of 0 leave the parent's colour.
