@@ -3,7 +3,8 @@
 # Usage: scripts/vereisten.sh [extra Debian packages...]
 set -euo pipefail
 
-pakketten=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libbenchmark-dev locales xvfb xauth "$@")
+pakketten=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation libbenchmark-dev
+           locales xvfb xauth "$@")
 
 ontbreekt=()
 for p in "${pakketten[@]}"; do

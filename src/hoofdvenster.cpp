@@ -26,7 +26,7 @@ Besturingen MaakRegios(QWidget* venster)
          "Dit is het nummer van de oefening in een reeks oefeningen."},
         {"Image4", Soort::Plaatje, 26, 104, 57, 25, nullptr, {}, 0, 0, 0, "Stop het programma."},
         {"KlokVenster", Soort::Label, 416, 106, 87, 24, "", Klok, Kleur::Rood, Kleur::Knoptekst,
-         Midden | Verborgen | Verboden, nullptr},
+         Midden | Verborgen | Cirkel, nullptr},
         {"Instellingen", Soort::Groep, 24, 9, 841, 89, "Instellingen", SansSerif13, Kleur::Wit,
          Kleur::Blauwgroen, Verboden, nullptr},
         {"VolgendeOefening", Soort::Knop, 68, 456, 262, 24, "VOLGENDE OEFENING", {"Arial", 16, Vet},
@@ -45,7 +45,7 @@ Besturingen MaakRegios(QWidget* venster)
         {"OKKnop1", Soort::Knop, 350, 107, 62, 23, "RESET", {"MS Sans Serif", 13, Vet | Schuin},
          Kleur::Groen, 0, Verborgen, nullptr},
         {"Panel3", Soort::Paneel, 24, 136, 841, 313, nullptr, {}, 0, Kleur::Bureaublad,
-         Verborgen | Verboden, nullptr},
+         Verborgen | Cirkel, nullptr},
         {"Info", Soort::Paneel, 272, 33, 585, 359, "Info", {"MS Sans Serif", 16, Gewoon}, Kleur::Geel,
          Kleur::Blauw, Verborgen, nullptr},
     }, venster);
@@ -127,7 +127,7 @@ void TForm1::BouwVenster()
     palet.setColor(QPalette::WindowText, QColor::fromRgb(Kleur::Zwart));
     setPalette(palet);
     setAutoFillBackground(true);
-    setCursor(Qt::ForbiddenCursor);
+    setCursor(Vormgeving::GeenDropCursor());
 
     Onderdelen.Voeg(MaakRegios(this));
     BouwInstellingen();

@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -127,7 +126,7 @@ void ZetKleuren(QWidget* widget, QRgb kleur, QRgb achtergrond, bool tekstvlak)
 }
 
 // Windowed controls show the arrow; labels take their parent's cursor.
-void ZetFocusEnCursor(QWidget* widget, Soort soort, bool verboden)
+void ZetFocusEnCursor(QWidget* widget, Soort soort, unsigned eigenschappen)
 {
     switch (soort) {
     case Soort::Label:
@@ -148,10 +147,11 @@ void ZetFocusEnCursor(QWidget* widget, Soort soort, bool verboden)
         widget->setCursor(Qt::ArrowCursor);
         break;
     }
-    if (verboden) {
-        widget->setCursor(Qt::ForbiddenCursor);
+    if (eigenschappen & (Verboden | Cirkel)) {
+        const QCursor cursor = (eigenschappen & Cirkel) ? QCursor(Qt::ForbiddenCursor) : GeenDropCursor();
+        widget->setCursor(cursor);
         if (auto* tekstvak = qobject_cast<QTextEdit*>(widget))
-            tekstvak->viewport()->setCursor(Qt::ForbiddenCursor);
+            tekstvak->viewport()->setCursor(cursor);
     }
 }
 
@@ -164,7 +164,7 @@ QWidget* Maak(const Besturing& rij, QWidget* ouder)
     widget->setGeometry(rij.Links, rij.Boven, rij.Breedte, rij.Hoogte);
     ZetLetter(widget, rij.Lettertype);
     ZetKleuren(widget, rij.Voorgrond, rij.Achtergrond, rij.Aard == Soort::Veld || rij.Aard == Soort::Tekstvak);
-    ZetFocusEnCursor(widget, rij.Aard, rij.Eigenschappen & Verboden);
+    ZetFocusEnCursor(widget, rij.Aard, rij.Eigenschappen);
     if (rij.Tekst)
         ZetTekst(widget, Tekst(rij.Tekst));
     if (rij.Tip)
@@ -198,84 +198,6 @@ void ZetGroeiendeTekst(QLabel* label, const QString& tekst, int minimaleBreedte,
     const QRect oud = label->geometry();
     const int links = rechtsVast ? oud.right() + 1 - breedte : oud.left();
     label->setGeometry(links, oud.top(), breedte, oud.height());
-}
-
-namespace {
-
-// A transparent picture drawn by the given painter function.
-template <class Tekenaar>
-QPixmap Teken(int breedte, int hoogte, Tekenaar tekenaar)
-{
-    QPixmap plaatje(breedte, hoogte);
-    plaatje.fill(Qt::transparent);
-    QPainter schilder(&plaatje);
-    schilder.setRenderHint(QPainter::Antialiasing);
-    tekenaar(schilder);
-    return plaatje;
-}
-
-} // namespace
-
-QPixmap StopPlaatje(int breedte, int hoogte)
-{
-    return Teken(breedte, hoogte, [breedte, hoogte](QPainter& schilder) {
-        const QRectF vak(0.5, 0.5, breedte - 1.0, hoogte - 1.0);
-        const qreal hoek = hoogte / 3.0;
-        const QPolygonF achthoek({
-            {vak.left() + hoek, vak.top()}, {vak.right() - hoek, vak.top()},
-            {vak.right(), vak.top() + hoek}, {vak.right(), vak.bottom() - hoek},
-            {vak.right() - hoek, vak.bottom()}, {vak.left() + hoek, vak.bottom()},
-            {vak.left(), vak.bottom() - hoek}, {vak.left(), vak.top() + hoek},
-        });
-        schilder.setPen(QPen(Qt::white, 2));
-        schilder.setBrush(QColor(200, 16, 16));
-        schilder.drawPolygon(achthoek);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(hoogte * 11 / 20);
-        font.setBold(true);
-        schilder.setFont(font);
-        schilder.drawText(vak, Qt::AlignCenter, QStringLiteral("STOP"));
-    });
-}
-
-QPixmap PrinterPlaatje()
-{
-    return Teken(32, 32, [](QPainter& schilder) {
-        schilder.setPen(QPen(Qt::black, 1));
-        schilder.setBrush(Qt::white);
-        schilder.drawRect(QRectF(9.5, 2.5, 13, 12));              // sheet going in
-        schilder.setBrush(QColor(192, 192, 192));
-        schilder.drawRoundedRect(QRectF(2.5, 12.5, 27, 12), 2, 2); // body
-        schilder.setBrush(Qt::white);
-        schilder.drawRect(QRectF(7.5, 20.5, 17, 9));               // sheet coming out
-        schilder.setPen(QPen(Qt::darkGray, 1));
-        for (int regel = 0; regel < 3; ++regel)
-            schilder.drawLine(QPointF(10, 5.5 + 3 * regel), QPointF(20, 5.5 + 3 * regel));
-        schilder.setBrush(QColor(0, 160, 0));
-        schilder.setPen(Qt::NoPen);
-        schilder.drawEllipse(QPointF(25.5, 16.5), 1.5, 1.5);
-    });
-}
-
-QPixmap ProgrammaIcoon(int grootte)
-{
-    return Teken(grootte, grootte, [grootte](QPainter& schilder) {
-        schilder.scale(grootte / 32.0, grootte / 32.0);
-        schilder.setPen(QPen(Qt::black, 1));
-        schilder.setBrush(QColor::fromRgb(Kleur::Geel));
-        schilder.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
-        schilder.setPen(QPen(QColor::fromRgb(Kleur::Kastanje), 4.5, Qt::SolidLine, Qt::RoundCap));
-        schilder.drawLine(QPointF(9, 9), QPointF(23, 23));
-        schilder.drawLine(QPointF(23, 9), QPointF(9, 23));
-    });
-}
-
-QPixmap VinkPlaatje()
-{
-    return Teken(18, 18, [](QPainter& schilder) {
-        schilder.setPen(QPen(QColor::fromRgb(Kleur::Groen), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        schilder.drawPolyline(QPolygonF({QPointF(3, 9), QPointF(7, 14), QPointF(15, 4)}));
-    });
 }
 
 } // namespace Vormgeving

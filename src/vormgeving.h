@@ -1,8 +1,10 @@
 #pragma once
-// Fonts, colours and cursors of the classic look, and the table-driven
-// helper that creates, names and places the controls of a region.
+// Fonts, colours, cursors and pictures of the classic look, and the
+// table-driven helper that creates, names and places the controls of a region.
 
 #include <QHash>
+#include <QCursor>
+#include <QIcon>
 #include <QPixmap>
 #include <QRgb>
 #include <QString>
@@ -54,8 +56,9 @@ enum Eigenschap : unsigned {
     Rechts = 2,        // text aligned right
     Midden = 4,        // text centred
     Afbreken = 8,      // long text wraps at the width
-    Verboden = 16,     // barred-circle cursor
+    Verboden = 16,     // no-drop cursor (arrow with a barred circle)
     Aangevinkt = 32,   // check box checked from the start
+    Cirkel = 64,       // barred-circle cursor
 };
 
 // One row of a region table. Colours of 0 leave the parent's colour.
@@ -111,9 +114,19 @@ void ZetTip(QWidget* widget, const char* tip);
 // A label that grows with its text; the given edge stays where it is.
 void ZetGroeiendeTekst(QLabel* label, const QString& tekst, int minimaleBreedte, bool rechtsVast = false);
 
+// Pictures are drawn from their SVG sources at the screen's pixel ratio, so
+// they stay sharp on a scaled screen; sizes are in logical pixels.
 QPixmap StopPlaatje(int breedte, int hoogte);
 QPixmap PrinterPlaatje();
 QPixmap ProgrammaIcoon(int grootte = 32);
 QPixmap VinkPlaatje();
+QPixmap KruisPlaatje();
+
+// Button glyphs: a green tick for OK, a red cross for Cancel.
+QIcon VinkGlyph();
+QIcon KruisGlyph();
+
+// The arrow with a barred circle, its hot spot at the arrow's tip.
+QCursor GeenDropCursor();
 
 } // namespace Vormgeving

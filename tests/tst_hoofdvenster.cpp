@@ -3,6 +3,7 @@
 
 #include "besturingen.h"
 #include "venster.h"
+#include "vormgeving.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -351,12 +352,16 @@ void TstHoofdvenster::achtergrond()
 
 void TstHoofdvenster::cursor_data()
 {
+    // The no-drop cursor is our own bitmap; the others are Qt's shapes.
     QTest::addColumn<int>("vorm");
-    const int verboden = Qt::ForbiddenCursor;
+    const int geenDrop = Qt::BitmapCursor;
+    const int cirkel = Qt::ForbiddenCursor;
     const int pijl = Qt::ArrowCursor;
-    for (const char* naam : {"Form1", "Instellingen", "RadioGroup1", "Groep1", "Panel1", "Panel2", "Panel3",
-                             "KlokVenster", "Label1", "Oef3Term1", "Label6"})
-        QTest::newRow(naam) << verboden;
+    for (const char* naam : {"Form1", "Instellingen", "RadioGroup1", "Groep1", "Panel1", "Panel2", "Help",
+                             "Label1", "Oef3Term1", "Label6"})
+        QTest::newRow(naam) << geenDrop;
+    for (const char* naam : {"KlokVenster", "Panel3", "Label47"})
+        QTest::newRow(naam) << cirkel;
     for (const char* naam : {"MaxTerm1", "Oef3Result", "Kontroleer", "VolgendeOefening", "Positief", "Image4",
                              "Image3", "Image1", "Startknop"})
         QTest::newRow(naam) << pijl;
@@ -367,7 +372,13 @@ void TstHoofdvenster::cursor()
     QFETCH(int, vorm);
     Venster v;
     QWidget* widget = QTest::currentDataTag() == QByteArray("Form1") ? v.form() : v.zoek(QTest::currentDataTag());
-    QCOMPARE(int(widget->cursor().shape()), vorm);
+    const QCursor cursor = widget->cursor();
+    QCOMPARE(int(cursor.shape()), vorm);
+    if (vorm == Qt::BitmapCursor) {
+        const QCursor geenDrop = Vormgeving::GeenDropCursor();
+        QCOMPARE(cursor.hotSpot(), geenDrop.hotSpot());
+        QCOMPARE(cursor.pixmap().toImage(), geenDrop.pixmap().toImage());
+    }
 }
 
 // Regions created later lie above earlier ones.

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs the built program into a staging folder and checks what a desktop
+# needs: the program, its desktop entry, the icons and the AppStream metainfo,
+# each validated; then the Debian package made from the same install.
+# Usage: scripts/installatiecontrole.sh [BUILD_DIR]   (default build/test)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/vereisten.sh desktop-file-utils appstream dpkg-dev file
+map=${1:-build/test}
+scripts/bouw.sh "$map" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+id=example.maalvink.Maalvink
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage" cmake --install "$map" --prefix /usr >/dev/null
+r=$stage/usr
+
+fout=0
+faal() { echo "FAIL: $*" >&2; fout=1; }
+bestaat() { [ -s "$1" ] || faal "missing ${1#"$stage"}"; }
+
+[ -x "$r/bin/maalvink" ] || faal "missing /usr/bin/maalvink"
+bestaat "$r/share/applications/$id.desktop"
+bestaat "$r/share/metainfo/$id.metainfo.xml"
+bestaat "$r/share/icons/hicolor/scalable/apps/$id.svg"
+for maat in 16 22 24 32 48 64 128 256; do
+  png=$r/share/icons/hicolor/${maat}x${maat}/apps/$id.png
+  bestaat "$png"
+  [ -s "$png" ] || continue
+  # The PNG header's width and height, big-endian at bytes 16 and 20.
+  read -r b h < <(od -An -tu1 -j16 -N8 "$png" |
+    awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$b x $h" = "$maat x $maat" ] || faal "$png is $b x $h, not $maat x $maat"
+done
+
+desktop=$r/share/applications/$id.desktop
+desktop-file-validate "$desktop" || faal "desktop-file-validate $id.desktop"
+appstreamcli validate --no-net "$r/share/metainfo/$id.metainfo.xml" || faal "appstreamcli validate $id.metainfo.xml"
+
+# The entry must start the installed program and name the installed icon.
+programma=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$r/bin/$(basename "$programma")" ] || faal "Exec=$programma is not the installed program"
+[ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] || faal "Icon= does not name $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$r/share/metainfo/$id.metainfo.xml" ||
+  faal "the metainfo does not launch $id.desktop"
+
+# The staged program starts and keeps running until it is stopped.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$r/bin/maalvink" || status=$?
+[ "$status" -eq 124 ] || faal "the installed program ended by itself (status $status)"
+
+# The package holds the same files and names the dependencies that the
+# shared libraries do not show.
+(cd "$map" && cpack -G DEB >/dev/null)
+deb=$(ls -t "$map"/maalvink_*.deb | head -1)
+dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation' || faal "the package does not depend on fonts-liberation"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || faal "the package lacks the shared library dependencies"
+dpkg-deb -f "$deb" Recommends | grep -q 'qt6-translations-l10n' || faal "the package does not recommend qt6-translations-l10n"
+diff <(cd "$stage" && find . -type f | sort) <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort) ||
+  faal "the package's files differ from the staged install"
+
+[ $fout -eq 0 ] || exit 1
+echo "Installation check passed: $(basename "$deb")"

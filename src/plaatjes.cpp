@@ -1,0 +1,107 @@
+// The pictures and the own cursor, drawn from the SVG sources in plaatjes/
+// (bundled as Qt resources) at whatever size and pixel ratio is asked for.
+
+#include "vormgeving.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <mutex>
+
+// The resources live in a static library: nothing would pull them in.
+static void LaadPlaatjes()
+{
+    static std::once_flag eenmaal;
+    std::call_once(eenmaal, [] { Q_INIT_RESOURCE(plaatjes); });
+}
+
+namespace Vormgeving {
+
+namespace {
+
+qreal Pixelverhouding()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+// The SVG stretched over the whole picture, grootte × verhouding device
+// pixels. Every region asks for the same few pictures (the cursor alone
+// some ten times), so each is rendered once; images, unlike pixmaps, may
+// outlive the application object.
+QPixmap Teken(const char* naam, QSize grootte, qreal verhouding = Pixelverhouding())
+{
+    static QHash<QString, QImage> getekend;
+    const QString sleutel = QStringLiteral("%1 %2 %3 %4")
+                                .arg(QLatin1String(naam))
+                                .arg(grootte.width())
+                                .arg(grootte.height())
+                                .arg(verhouding);
+    QImage& beeld = getekend[sleutel];
+    if (beeld.isNull()) {
+        LaadPlaatjes();
+        QSvgRenderer tekening(QStringLiteral(":/plaatjes/%1.svg").arg(QLatin1String(naam)));
+        beeld = QImage(grootte * verhouding, QImage::Format_ARGB32_Premultiplied);
+        beeld.fill(Qt::transparent);
+        QPainter schilder(&beeld);
+        tekening.render(&schilder, QRectF(QPointF(0, 0), beeld.size()));
+    }
+    QPixmap plaatje = QPixmap::fromImage(beeld);
+    plaatje.setDevicePixelRatio(verhouding);
+    return plaatje;
+}
+
+// An icon with sharp pixmaps for ordinary and doubled screens, and for this one.
+QIcon Glyph(const char* naam)
+{
+    QIcon icoon;
+    for (qreal verhouding : {1.0, 2.0, Pixelverhouding()})
+        icoon.addPixmap(Teken(naam, {18, 18}, verhouding));
+    return icoon;
+}
+
+} // namespace
+
+QPixmap StopPlaatje(int breedte, int hoogte)
+{
+    return Teken("stop", {breedte, hoogte});
+}
+
+QPixmap PrinterPlaatje()
+{
+    return Teken("printer", {32, 32});
+}
+
+QPixmap ProgrammaIcoon(int grootte)
+{
+    return Teken("maalvink", {grootte, grootte});
+}
+
+QPixmap VinkPlaatje()
+{
+    return Teken("vink", {18, 18});
+}
+
+QPixmap KruisPlaatje()
+{
+    return Teken("kruis", {18, 18});
+}
+
+QIcon VinkGlyph()
+{
+    return Glyph("vink");
+}
+
+QIcon KruisGlyph()
+{
+    return Glyph("kruis");
+}
+
+QCursor GeenDropCursor()
+{
+    return QCursor(Teken("geendrop", {32, 32}), 1, 1);
+}
+
+} // namespace Vormgeving
