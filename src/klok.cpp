@@ -36,12 +36,11 @@ void ZetKlokBron(KlokBron bron)
     HuidigeBron() = bron ? bron : Systeemklok;
 }
 
-// Removes every run of 't' outside quotes, with the brackets that hold only
-// it and the blanks or comma that join it to the rest: "HH:mm:ss t",
+// Every run of 't' outside quotes goes, with the brackets that hold only it
+// and the blanks or comma that join it to the rest: "HH:mm:ss t",
 // "H:mm:ss (t)", "h:mm:ss AP, t" and "t APh:mm:ss" all lose the zone cleanly.
-QString Tijdpatroon(const QLocale& taal)
+QString ZonderTijdzone(QString patroon)
 {
-    QString patroon = taal.timeFormat(QLocale::LongFormat);
     std::vector<bool> letterlijk(static_cast<std::size_t>(patroon.size()));
     bool binnenQuotes = false;
     for (qsizetype i = 0; i < patroon.size(); ++i) {
@@ -80,6 +79,11 @@ QString Tijdpatroon(const QLocale& taal)
         eind = begin;
     }
     return patroon;
+}
+
+QString Tijdpatroon(const QLocale& taal)
+{
+    return ZonderTijdzone(taal.timeFormat(QLocale::LongFormat));
 }
 
 QString Tijdtekst(std::int64_t resterendeMs, const QLocale& taal)

@@ -18,8 +18,12 @@ std::int64_t HuidigMoment();
 using KlokBron = std::int64_t (*)();
 void ZetKlokBron(KlokBron bron);
 
-// The locale's long time format without its time-zone field: a remaining
-// time is no time of day in any zone.
+// A time pattern without its time-zone field, and the blanks, comma or
+// brackets that tie the field to the rest: a remaining time is no time of
+// day in any zone.
+QString ZonderTijdzone(QString patroon);
+
+// The locale's long time format without its time-zone field.
 QString Tijdpatroon(const QLocale& taal);
 
 // A remaining time as hours, minutes and whole seconds in the locale's long
