@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::int64_t Minuut = 60 * 1000;
 
-// The designed widths of the points and the maximum; a longer text grows
-// away from the "OP" between them.
-constexpr int UitslagBreedte = 122;
-
 // The share right, cut (never rounded) to one decimal; a whole share stays
 // whole. Only a reduced maximum of 0 leaves it uncomputable.
 QString PercentageTekst(std::int32_t behaald, std::int32_t maximum)
@@ -38,9 +34,9 @@ void TForm1::BouwWedstrijd()
     constexpr Letter Middel{"MS Sans Serif", 19, Vet};
     Onderdelen.Voeg(Vormgeving::MaakAlle({
         {"Label47", Soort::Label, 370, 44, 116, 24, "Puntentotaal", Middel, Kleur::Wit, 0, Midden, nullptr},
-        {"Label48", Soort::Label, 254, 116, UitslagBreedte, 37, "", Groot, Kleur::Geel, 0, Rechts, nullptr},
+        {"Label48", Soort::Label, 254, 116, 122, 37, "", Groot, Kleur::Geel, 0, Rechts, nullptr},
         {"Label50", Soort::Label, 414, 124, 30, 24, "OP", Middel, Kleur::Wit, 0, Midden, nullptr},
-        {"Label49", Soort::Label, 480, 114, UitslagBreedte, 37, "", Groot, Kleur::Geel, 0, 0, nullptr},
+        {"Label49", Soort::Label, 480, 114, 122, 37, "", Groot, Kleur::Geel, 0, 0, nullptr},
         {"Label51", Soort::Label, 348, 209, 98, 41, "", Groot, Kleur::Limoen, 0, Rechts, nullptr},
         {"Label52", Soort::Label, 456, 208, 30, 37, "%", Groot, Kleur::Wit, 0, 0, nullptr},
     }, Onderdelen.Neem("Panel3")));
@@ -122,8 +118,9 @@ void TForm1::EindeWedstrijd()
     const bool berekenbaar = MaximumPunten != 0;
     const QString punten = berekenbaar ? NaarQt(SchrijfGeheelGetal(BehaaldePunten)) : QStringLiteral("0");
     const QString maximum = berekenbaar ? NaarQt(SchrijfGeheelGetal(MaximumPunten)) : QStringLiteral("0");
-    Vormgeving::ZetGroeiendeTekst(UitslagPunten, punten, UitslagBreedte, true);
-    Vormgeving::ZetGroeiendeTekst(UitslagMaximum, maximum, UitslagBreedte);
+    // Both fit their text and keep the edge that faces "OP".
+    Vormgeving::ZetGroeiendeTekst(UitslagPunten, punten, 0, true);
+    Vormgeving::ZetGroeiendeTekst(UitslagMaximum, maximum, 0);
     UitslagPercentage->setText(PercentageTekst(BehaaldePunten, MaximumPunten));
 
     Uitslag->show();
