@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <ctime>
-#include <optional>
 
 class TstWedstrijd : public QObject {
     Q_OBJECT
