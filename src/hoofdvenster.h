@@ -98,9 +98,26 @@ private:
     void GeheleGetallenClick();
     void VermenigvuldigtalGroterDanVermenigvuldigerClick();
 
-    // The timed run (wedstrijd.cpp)
+    // The timed run (wedstrijd.cpp); moments are milliseconds (klok.h)
     void BouwWedstrijd();
+    void VerbindWedstrijd();
+    void StartknopClick();
+    void Timer1Timer();
+    void TimerTik();
+    void EindeWedstrijd();
+    int OnbeantwoordAanEinde() const;
+    void OKKnop1Click();
     bool WedstrijdToets(const QKeyEvent& toets);
+    QLabel* KlokVenster = nullptr;
+    QPushButton* OKKnop1 = nullptr;
+    QWidget* Uitslag = nullptr;               // Panel3
+    QLabel* UitslagPunten = nullptr;          // Label48
+    QLabel* UitslagMaximum = nullptr;         // Label49
+    QLabel* UitslagPercentage = nullptr;      // Label51
+    QWidget* InstellingenGroep = nullptr;     // Instellingen
+    QWidget* HelpVak = nullptr;               // Help
+    bool TimerLoopt = false;
+    std::int64_t EindTijd = 0;
 
     // The worksheet (werkblad.cpp)
     void PrintSchriftelijkeOefening();
