@@ -105,6 +105,7 @@ private:
     void Timer1Timer();
     void TimerTik();
     void EindeWedstrijd();
+    void ZetKloktekst(const QString& tekst);
     int OnbeantwoordAanEinde() const;
     void OKKnop1Click();
     bool WedstrijdToets(const QKeyEvent& toets);

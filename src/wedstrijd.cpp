@@ -101,7 +101,22 @@ void TForm1::TimerTik()
         EindeWedstrijd();
         return;
     }
-    KlokVenster->setText(Tijdtekst(EindTijd - nu, QLocale()));
+    ZetKloktekst(Tijdtekst(EindTijd - nu, QLocale()));
+}
+
+// A 12-hour time with its designator is wider than the clock: the font
+// shrinks until the whole text fits, the clock keeps its size.
+void TForm1::ZetKloktekst(const QString& tekst)
+{
+    constexpr int Grootste = 19;
+    QFont font = KlokVenster->font();
+    int pixels = Grootste;
+    for (font.setPixelSize(pixels); pixels > 8 && QFontMetrics(font).horizontalAdvance(tekst) > KlokVenster->width();
+         font.setPixelSize(--pixels)) {
+    }
+    if (KlokVenster->font().pixelSize() != pixels)
+        KlokVenster->setFont(font);
+    KlokVenster->setText(tekst);
 }
 
 void TForm1::EindeWedstrijd()
@@ -146,6 +161,7 @@ void TForm1::OKKnop1Click()
     KlokVenster->hide();
     OKKnop1->hide();
     TimerMinuten.Veld->setText(QStringLiteral("0"));
+    TimerMinuten.InKracht = TimerMinuten.Veld->text();
     Uitslag->hide();
     NieuweOefening();
     NieuweReeks();
@@ -156,8 +172,8 @@ void TForm1::OKKnop1Click()
 // box keeps Escape for itself.
 bool TForm1::WedstrijdToets(const QKeyEvent& toets)
 {
-    constexpr Qt::KeyboardModifiers Verboden = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if (toets.key() != Qt::Key_Escape || (toets.modifiers() & Verboden) || OKKnop1->isHidden()
+    constexpr Qt::KeyboardModifiers Wijzigers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (toets.key() != Qt::Key_Escape || (toets.modifiers() & Wijzigers) || OKKnop1->isHidden()
         || QApplication::focusWidget() == HelpVak)
         return false;
     OKKnop1Click();

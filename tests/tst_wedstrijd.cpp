@@ -390,6 +390,10 @@ void TstWedstrijd::aftellen()
     for (qsizetype i = 0; i < tikken.size(); ++i) {
         Tik(v, tikken[i]);
         QCOMPARE(v.tekst("KlokVenster"), teksten[i]);
+        // The whole text fits the clock, the designator too.
+        auto* klok = v.zoek<QLabel>("KlokVenster");
+        QVERIFY(QFontMetrics(klok->font()).horizontalAdvance(klok->text()) <= klok->width());
+        QCOMPARE(klok->size(), QSize(87, 24));
         VERGELIJK_TOESTAND(v, Toestand::Loopt);
     }
 }
