@@ -126,6 +126,8 @@ void TForm1::EindeWedstrijd()
     // Takes the focus from an answer being typed, so its exit rule tidies
     // it before the check.
     BladPaneel->setEnabled(false);
+    // A hidden button that kept the focus would still be pressed by Enter.
+    Kontroleer->clearFocus();
     Kontroleer->hide();
     KontroleerOefening();
 

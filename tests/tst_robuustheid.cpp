@@ -3,6 +3,7 @@
 // fixed too, so a failing seed replays the same run.
 
 #include "getallen.h"
+#include "klok.h"
 #include "venster.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ class TstRobuustheid : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void willekeurigGebruik_data();
     void willekeurigGebruik();
@@ -28,9 +30,11 @@ const char* const Doelen[] = {
     "MaxTerm1", "MaxTerm2", "TimerMinuten", "CijfersNaDeKomma", "Positief", "Negatief", "PositiefNegatief",
     "GeheleGetallen", "VermenigvuldigtalGroterDanVermenigvuldiger", "Kontroleer", "VolgendeOefening",
     "Oef1Result", "Oef2Result", "Oef5Result", "Oef9Result", "Oef10Result", "Help", "Image3", "Image1",
+    "Startknop", "OKKnop1", "Panel3",
 };
 
-const char* const Invoer[] = {"1", "2", "3", "7", "0", "12", "-", ",", ".", "e", "a", " ", "$F", "-4", "999999"};
+const char* const Invoer[] = {"1", "2", "3", "5", "7", "0", "12", "-", "-1", ",", ".", "e", "a", " ", "$F", "-4",
+                             "999999"};
 
 const char* const Instelvelden[] = {"MaxTerm1", "MaxTerm2", "TimerMinuten", "CijfersNaDeKomma"};
 
@@ -43,6 +47,37 @@ const QRegularExpression Teller(QStringLiteral("^-?[0-9]+$"));
 bool Leest(const QRegularExpression& vorm, const QString& tekst)
 {
     return vorm.match(tekst).hasMatch();
+}
+
+const QRegularExpression Kloktekst(QStringLiteral("^([0-9]{2}:[0-9]{2}:[0-9]{2})?$"));
+const QRegularExpression Percentage(QStringLiteral("^(100|[0-9]{1,2}(,[0-9])?)$"));
+
+// The states of a timed run: practice, running, results, stopping.
+QString WedstrijdBeloftes(const Venster& v)
+{
+    const bool klok = !v.zoek("KlokVenster")->isHidden();
+    const bool reset = !v.zoek("OKKnop1")->isHidden();
+    const bool uitslag = !v.zoek("Panel3")->isHidden();
+    const bool instellingen = v.zoek("Instellingen")->isEnabled();
+    const bool blad = v.zoek("Panel1")->isEnabled();
+    const bool controleer = !v.zoek("Kontroleer")->isHidden();
+    if (klok != reset || instellingen == klok)
+        return QStringLiteral("clock %1, RESET %2, settings enabled %3").arg(klok).arg(reset).arg(instellingen);
+    if (uitslag == blad || uitslag == controleer || (uitslag && !reset))
+        return QStringLiteral("results %1, sheet enabled %2, CONTROLEER %3").arg(uitslag).arg(blad).arg(controleer);
+    if (uitslag && (v.zoek<QTimer>("Timer1")->isActive() || !v.zoek("VolgendeOefening")->isHidden()))
+        return QStringLiteral("results with the timer or VOLGENDE OEFENING still going");
+    if (!Leest(Kloktekst, v.tekst("KlokVenster")))
+        return QStringLiteral("the clock reads '%1'").arg(v.tekst("KlokVenster"));
+    if (uitslag) {
+        const QString behaald = v.tekst("Label48");
+        const QString gemaakt = v.tekst("Label49");
+        const QString deel = v.tekst("Label51");
+        if (!Leest(Teller, behaald) || !Leest(Teller, gemaakt) || behaald.toInt() > gemaakt.toInt()
+            || !Leest(Percentage, deel))
+            return QStringLiteral("results %1 of %2, %3 %").arg(behaald, gemaakt, deel);
+    }
+    return {};
 }
 
 // What holds after every event, whatever the pupil did.
@@ -80,22 +115,30 @@ QString Beloftes(const Venster& v)
     const int maximum = stand[2].toInt();
     if (punten < 0 || punten > maximum || maximum != 10 * stand[0].toInt())
         return QStringLiteral("points %1 of %2 in series %3").arg(punten).arg(maximum).arg(stand[0]);
-    return {};
+    return WedstrijdBeloftes(v);
 }
 
 std::uint64_t ZaadVanDeTest = 0;
+std::int64_t NepNu = 0;
 
 } // namespace
+
+void TstRobuustheid::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+}
 
 void TstRobuustheid::cleanup()
 {
     ZetZaadBron(nullptr);
+    ZetKlokBron(nullptr);
 }
 
 void TstRobuustheid::willekeurigGebruik_data()
 {
     QTest::addColumn<quint32>("zaad");
-    for (quint32 zaad = 1; zaad <= 8; ++zaad)
+    // Seed 50 once ended a run with CONTROLEER focused and hidden.
+    for (quint32 zaad : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 50u})
         QTest::addRow("seed %u", zaad) << zaad;
 }
 
@@ -109,8 +152,14 @@ void TstRobuustheid::willekeurigGebruik()
     // from an empty one so a seed replays on its own.
     QGuiApplication::clipboard()->clear();
 
+    // Time moves only when the run says so; the timer ticks by hand.
+    NepNu = 1'000'000'000;
+    ZetKlokBron([]() -> std::int64_t { return NepNu; });
+
     Venster v;
     QVERIFY(v.toon());
+    auto* timer = v.zoek<QTimer>("Timer1");
+    timer->setInterval(24 * 3600 * 1000);
     QString foutmelding;
     QTimer bewaker;
     connect(&bewaker, &QTimer::timeout, [&] {
@@ -129,7 +178,7 @@ void TstRobuustheid::willekeurigGebruik()
     for (int stap = 0; stap < 1500; ++stap) {
         QWidget* focus = QApplication::focusWidget();
         QWidget* widget = doel();
-        switch (toeval.bounded(9)) {
+        switch (toeval.bounded(10)) {
         case 0:
         case 1:
             if (widget->isVisible())
@@ -170,10 +219,18 @@ void TstRobuustheid::willekeurigGebruik()
                 QTest::mouseRelease(venster, Qt::LeftButton, {}, plek(doel()));
             }
             break;
-        default:
+        case 8:
             if (widget->isVisible())
                 QTest::mouseClick(venster, Qt::MiddleButton, {}, plek(widget));
             break;
+        default: {
+            // Time passes, sometimes to the very end of a run or just past it.
+            const std::int64_t stappen[] = {0, 1, 999, 1000, 30'000, 59'999, 60'000, 60'001, 90'000};
+            NepNu += stappen[toeval.bounded(int(std::size(stappen)))];
+            if (timer->isActive())
+                QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+            break;
+        }
         }
         while (QWidget* menu = QApplication::activePopupWidget())
             menu->close();

@@ -21,6 +21,7 @@ private slots:
     void init();
     void cleanup();
     void cleanupTestCase();
+    void enterOpDeUitslag();
 
     void zonderTijdzone_data();
     void zonderTijdzone();
@@ -699,6 +700,24 @@ void TstWedstrijd::minutenZonderGeheelGetal()
     QVERIFY2(bewaker.melding().isEmpty(), qPrintable(bewaker.melding()));
     v.klik("OKKnop1");
     VERGELIJK_TOESTAND(v, klok.isEmpty() ? Toestand::Oefenen : Toestand::Stoppen);
+}
+
+// CONTROLEER had the focus when the time was up: it is hidden now, and
+// Enter must not press it behind the results.
+void TstWedstrijd::enterOpDeUitslag()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(Start(v, 1));
+    v.klik("Kontroleer");
+    Tik(v, Minuut + 1);
+    VERGELIJK_TOESTAND(v, Toestand::Uitslag);
+    const QStringList stand = v.stand();
+    QWidget* doel = QApplication::focusWidget();
+    QTest::keyClick(doel ? doel : v.form(), Qt::Key_Return);
+    VERGELIJK_TOESTAND(v, Toestand::Uitslag);
+    QCOMPARE(v.stand(), stand);
+    QVERIFY(v.zoek("VolgendeOefening")->isHidden());
 }
 
 QTEST_MAIN(TstWedstrijd)
