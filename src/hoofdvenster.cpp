@@ -140,6 +140,7 @@ void TForm1::BouwVenster()
 
     VerbindInstellingen();
     VerbindOefenblad();
+    VerbindHulp();
     Verbind(Onderdelen.Neem<Plaatje>("Image4"), &Plaatje::geklikt, [this] { Image4Click(); });
 
     if (const QScreen* scherm = screen())
