@@ -106,13 +106,14 @@ private:
     // The worksheet (werkblad.cpp)
     void PrintSchriftelijkeOefening();
 
-    // Help box, tooltips and the About panel (hulp.cpp)
+    // Help box, About panel (hulp.cpp) and what screen readers read (toegankelijkheid.cpp)
     void BouwHulp();
     void VerbindHulp();
     void HulpMuisBeweging(QWidget* onder);
     void Image1Click();
     void OKKnopClick();
     bool HulpToets(const QKeyEvent& toets);
+    void ZetToegankelijkheid();
     QTextEdit* Help = nullptr;
     QWidget* Info = nullptr;
     QPushButton* OKKnop = nullptr;

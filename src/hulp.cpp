@@ -190,6 +190,7 @@ void TForm1::VerbindHulp()
     Verbind(Onderdelen.Neem<Plaatje>("Image1"), &Plaatje::geklikt, [this] { Image1Click(); });
     Verbind(OKKnop, &QPushButton::clicked, [this] { OKKnopClick(); });
     Info->raise();
+    ZetToegankelijkheid();
 }
 
 // A disabled control takes no mouse input: the move belongs to the nearest
