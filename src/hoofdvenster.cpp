@@ -141,6 +141,7 @@ void TForm1::BouwVenster()
     VerbindInstellingen();
     VerbindOefenblad();
     VerbindWedstrijd();
+    VerbindHulp();
     Verbind(Onderdelen.Neem<Plaatje>("Image4"), &Plaatje::geklikt, [this] { Image4Click(); });
 
     if (const QScreen* scherm = screen())

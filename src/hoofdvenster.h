@@ -29,6 +29,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTextEdit;
 class QTimer;
 class QWindow;
 
@@ -123,9 +124,18 @@ private:
     // The worksheet (werkblad.cpp)
     void PrintSchriftelijkeOefening();
 
-    // Help and the About panel (hulp.cpp)
+    // Help box, About panel (hulp.cpp) and what screen readers read (toegankelijkheid.cpp)
     void BouwHulp();
+    void VerbindHulp();
+    void HulpMuisBeweging(QWidget* onder);
+    void Image1Click();
+    void OKKnopClick();
     bool HulpToets(const QKeyEvent& toets);
+    void ZetToegankelijkheid();
+    QTextEdit* Help = nullptr;
+    QWidget* Info = nullptr;
+    QPushButton* OKKnop = nullptr;
+    QHash<QWidget*, QString> Hulpteksten;   // the help text of every control bound to one
 
     // Every control made from the tables, by object name.
     Besturingen Onderdelen;
