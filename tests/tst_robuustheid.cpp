@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -30,7 +31,7 @@ const char* const Doelen[] = {
     "MaxTerm1", "MaxTerm2", "TimerMinuten", "CijfersNaDeKomma", "Positief", "Negatief", "PositiefNegatief",
     "GeheleGetallen", "VermenigvuldigtalGroterDanVermenigvuldiger", "Kontroleer", "VolgendeOefening",
     "Oef1Result", "Oef2Result", "Oef5Result", "Oef9Result", "Oef10Result", "Help", "Image3", "Image1",
-    "Startknop", "OKKnop1", "Panel3",
+    "Startknop", "OKKnop1", "Panel3", "OKKnop", "Info", "Label6", "Reeksteller", "Groep1", "Panel2",
 };
 
 const char* const Invoer[] = {"1", "2", "3", "5", "7", "0", "12", "-", "-1", ",", ".", "e", "a", " ", "$F", "-4",
@@ -80,6 +81,24 @@ QString WedstrijdBeloftes(const Venster& v)
     return {};
 }
 
+// The help box holds nothing but a control's help text, and the focus is
+// never left on a control that cannot be seen.
+QString HulpBeloftes(const Venster& v)
+{
+    auto* help = v.zoek<QTextEdit>("Help");
+    const QString tekst = help->toPlainText();
+    if (!help->isReadOnly())
+        return QStringLiteral("the help box can be typed into");
+    if (!tekst.isEmpty()) {
+        const QList<QWidget*> alle = v.form()->findChildren<QWidget*>();
+        if (std::none_of(alle.begin(), alle.end(), [&](QWidget* w) { return w->accessibleDescription() == tekst; }))
+            return QStringLiteral("the help box reads '%1'").arg(tekst.left(40));
+    }
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == v.form() && !focus->isVisible())
+        return QStringLiteral("the focus is on the hidden %1").arg(focus->objectName());
+    return WedstrijdBeloftes(v);
+}
+
 // What holds after every event, whatever the pupil did.
 QString Beloftes(const Venster& v)
 {
@@ -115,7 +134,7 @@ QString Beloftes(const Venster& v)
     const int maximum = stand[2].toInt();
     if (punten < 0 || punten > maximum || maximum != 10 * stand[0].toInt())
         return QStringLiteral("points %1 of %2 in series %3").arg(punten).arg(maximum).arg(stand[0]);
-    return WedstrijdBeloftes(v);
+    return HulpBeloftes(v);
 }
 
 std::uint64_t ZaadVanDeTest = 0;
@@ -178,7 +197,7 @@ void TstRobuustheid::willekeurigGebruik()
     for (int stap = 0; stap < 1500; ++stap) {
         QWidget* focus = QApplication::focusWidget();
         QWidget* widget = doel();
-        switch (toeval.bounded(10)) {
+        switch (toeval.bounded(11)) {
         case 0:
         case 1:
             if (widget->isVisible())
@@ -193,7 +212,8 @@ void TstRobuustheid::willekeurigGebruik()
         case 5:
             if (focus) {
                 const QKeyCombination toetsen[] = {
-                    Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Escape,
+                    Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Escape, Qt::KeypadModifier | Qt::Key_Enter,
+                    Qt::SHIFT | Qt::Key_Return, Qt::CTRL | Qt::Key_M,
                     Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y,
                 };
                 const QKeyCombination toets = toetsen[toeval.bounded(int(std::size(toetsen)))];
@@ -223,6 +243,14 @@ void TstRobuustheid::willekeurigGebruik()
             if (widget->isVisible())
                 QTest::mouseClick(venster, Qt::MiddleButton, {}, plek(widget));
             break;
+        case 9: {
+            // The pointer moves with no button held; Qt drops a move to the
+            // spot it is at, so it comes from one pixel aside.
+            const QPoint punt = plek(widget->isVisible() ? widget : v.form());
+            QTest::mouseMove(venster, punt + QPoint(1, 0));
+            QTest::mouseMove(venster, punt);
+            break;
+        }
         default: {
             // Time passes, sometimes to the very end of a run or just past it.
             const std::int64_t stappen[] = {0, 1, 999, 1000, 30'000, 59'999, 60'000, 60'001, 90'000};
