@@ -3,7 +3,7 @@
 # Usage: scripts/vereisten.sh [extra Debian packages...]
 set -euo pipefail
 
-pakketten=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libbenchmark-dev locales "$@")
+pakketten=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libbenchmark-dev locales qt6-translations-l10n poppler-utils "$@")
 
 ontbreekt=()
 for p in "${pakketten[@]}"; do
