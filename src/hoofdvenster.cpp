@@ -110,6 +110,7 @@ TForm1::~TForm1()
 {
     // Tearing the window down moves the focus; no handler may run then.
     disconnect(qApp, nullptr, this, nullptr);
+    delete PrintDialoog;
 }
 
 void TForm1::BouwVenster()
@@ -134,12 +135,14 @@ void TForm1::BouwVenster()
     BouwOefenblad();
     BouwWedstrijd();
     BouwHulp();
+    BouwWerkblad();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     VerbindInstellingen();
     VerbindOefenblad();
+    VerbindWerkblad();
     Verbind(Onderdelen.Neem<Plaatje>("Image4"), &Plaatje::geklikt, [this] { Image4Click(); });
 
     if (const QScreen* scherm = screen())
@@ -161,16 +164,25 @@ void TForm1::FormActivate()
     PrintSchriftelijkeOefening();
 }
 
-// The main window counts as activated at its first showing and when it
-// takes over from another form of ours; switching back from another
-// program, a message box or a system dialog is no activation.
+// The main window counts as activated at its first showing, when it takes
+// over from another form of ours, and when the print dialog has closed;
+// switching back from another program, a message box or a system dialog is
+// no activation. While the print dialog is open a window manager may still
+// hand the focus to the disabled main window: that is no activation either,
+// and the dialog gets the focus back, so that its close brings the one
+// activation that renews the sheet and prints.
 void TForm1::FocusVensterGewijzigd(QWindow* venster)
 {
     const bool terugVanEigenVenster = VorigeWasEigenVenster;
     VorigeWasEigenVenster = venster && venster != windowHandle() && IsEigenForm(venster);
     if (!venster || venster != windowHandle())
         return;
-    if (EersteActivatieGeweest && !terugVanEigenVenster)
+    if (PrintDialoog && PrintDialoog->IsOpen()) {
+        PrintDialoog->activateWindow();
+        return;
+    }
+    const bool verschuldigd = std::exchange(ActivatieVerschuldigd, false);
+    if (EersteActivatieGeweest && !terugVanEigenVenster && !verschuldigd)
         return;
     EersteActivatieGeweest = true;
     Veilig([this] { FormActivate(); });
@@ -204,7 +216,7 @@ bool TForm1::eventFilter(QObject* doel, QEvent* gebeurtenis)
     if (gebeurtenis->type() != QEvent::KeyPress)
         return QWidget::eventFilter(doel, gebeurtenis);
     const auto* widget = qobject_cast<QWidget*>(doel);
-    if (!widget || widget->window() != this || !isActiveWindow())
+    if (!widget || widget->window() != this || !isActiveWindow() || !isEnabled())
         return false;
     const auto& toets = *static_cast<QKeyEvent*>(gebeurtenis);
     bool genomen = false;
