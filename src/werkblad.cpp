@@ -7,7 +7,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>

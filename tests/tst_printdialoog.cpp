@@ -81,6 +81,7 @@ private slots:
     void hoofdvensterDichtTerwijlOpen();
     void elkeKlikEenNieuweDialoog();
     void hoofdvensterGeactiveerdTerwijlOpen();
+    void focusLangsAnderVenster();
     void nieuwHoofdvensterBegintLeeg();
 };
 
@@ -368,6 +369,28 @@ void TstPrintdialoog::hoofdvensterGeactiveerdTerwijlOpen()
     QTest::qWait(100);
     QCOMPARE(wachter.PrinterSetups, 1);
     QCOMPARE(wachter.Foutmeldingen, QStringList());
+}
+
+// Between the dialog's close and the main window's return the focus may
+// pass through another window (X11 gives it to none for a moment): the
+// close still owes the main window its activation.
+void TstPrintdialoog::focusLangsAnderVenster()
+{
+    Dialoogwachter wachter;
+    Venster v;
+    QVERIFY(v.toon());
+    v.typ(2, "5");
+    v.klik("Image3");
+    TPrintDialoog1* dialoog = nullptr;
+    QTRY_VERIFY((dialoog = OpenDialoog()));
+    QVERIFY(QTest::qWaitForWindowActive(dialoog));
+
+    QWindow ander;
+    Bedien(dialoog, {"cancel"});
+    ander.show();
+    ander.requestActivate();
+    QTRY_VERIFY(v.antwoord(2)->text().isEmpty());
+    QVERIFY(QTest::qWaitForWindowActive(v.form()));
 }
 
 void TstPrintdialoog::nieuwHoofdvensterBegintLeeg()
