@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the release build and runs the number texts benchmark; extra
-# arguments go to Google Benchmark (e.g. --benchmark_repetitions=5).
+# Builds the release build and runs the benchmarks: number texts (extra
+# arguments go to Google Benchmark, e.g. --benchmark_repetitions=5), then
+# worksheet printing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/vereisten.sh
 scripts/bouw.sh build/release -DCMAKE_BUILD_TYPE=Release
-exec build/release/bench/bench_getallen "$@"
+build/release/bench/bench_getallen "$@"
+exec build/release/bench/bench_werkblad

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 pakketten=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation libbenchmark-dev
-           locales xvfb xauth "$@")
+           locales xvfb xauth qt6-translations-l10n poppler-utils "$@")
 
 ontbreekt=()
 for p in "${pakketten[@]}"; do

@@ -93,6 +93,28 @@ std::optional<std::string> ExactProduct(std::string_view term1, std::string_view
     return tekst + cijfers.substr(0, cijfers.size() - decimalen) + "," + cijfers.substr(cijfers.size() - decimalen);
 }
 
+std::string ProductTekst(std::string_view term1, std::string_view term2)
+{
+    // The exact product keeps every digit; writing it with 15 significant
+    // digits first would round away the third decimal of a large product.
+    std::string tekst;
+    if (const auto exact = ExactProduct(term1, term2)) {
+        tekst = *exact;
+        // Zeros at the end of the fraction say nothing about the value.
+        if (tekst.find(',') != std::string::npos) {
+            tekst.erase(tekst.find_last_not_of('0') + 1);
+            if (tekst.back() == ',')
+                tekst.pop_back();
+        }
+    } else {
+        tekst = SchrijfGetal(LeesGetal(term1) * LeesGetal(term2));
+    }
+    tekst = DecimalenAfkappen(tekst, 3);
+    if (tekst.front() == '-' && tekst.find_first_not_of("-0,") == std::string::npos)
+        tekst.erase(0, 1);
+    return tekst;
+}
+
 bool AntwoordGoed(std::string_view antwoord, std::string_view term1, std::string_view term2,
                   bool geheleGetallen)
 {
@@ -103,11 +125,5 @@ bool AntwoordGoed(std::string_view antwoord, std::string_view term1, std::string
 
     if (geheleGetallen)
         return LeesGetal(metKomma) == LeesGetal(term1) * LeesGetal(term2);
-
-    // The exact product keeps every digit; writing it with 15 significant
-    // digits first would round away the third decimal of a large product.
-    const auto product = ExactProduct(term1, term2);
-    const long double p = product ? LeesGetal(DecimalenAfkappen(*product, 3))
-                                  : LeesGetal(DecimalenAfkappen(SchrijfGetal(LeesGetal(term1) * LeesGetal(term2)), 3));
-    return LeesGetal(DecimalenAfkappen(metKomma, 3)) == p;
+    return LeesGetal(DecimalenAfkappen(metKomma, 3)) == LeesGetal(ProductTekst(term1, term2));
 }

@@ -15,6 +15,12 @@ bool GeenGetal(std::string_view tekst);
 // a decimal text with all its digits; nothing when a term is not plain.
 std::optional<std::string> ExactProduct(std::string_view term1, std::string_view term2);
 
+// The product as the solutions sheet shows it and as judging compares it:
+// the exact product cut (never rounded) at three digits after the comma.
+// A whole product keeps no comma ('2,5' x '4' gives '10'), and a product
+// that cuts to zero carries no sign.
+std::string ProductTekst(std::string_view term1, std::string_view term2);
+
 // True when the answer is right for term1 x term2. With whole numbers the
 // values must be equal; with decimals both are cut (never rounded) to three
 // digits after the comma before they are compared.

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
@@ -110,6 +111,7 @@ TForm1::~TForm1()
 {
     // Tearing the window down moves the focus; no handler may run then.
     disconnect(qApp, nullptr, this, nullptr);
+    delete PrintDialoog;
 }
 
 void TForm1::BouwVenster()
@@ -134,6 +136,7 @@ void TForm1::BouwVenster()
     BouwOefenblad();
     BouwWedstrijd();
     BouwHulp();
+    BouwWerkblad();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -142,6 +145,7 @@ void TForm1::BouwVenster()
     VerbindOefenblad();
     VerbindWedstrijd();
     VerbindHulp();
+    VerbindWerkblad();
     Verbind(Onderdelen.Neem<Plaatje>("Image4"), &Plaatje::geklikt, [this] { Image4Click(); });
 
     if (const QScreen* scherm = screen())
@@ -163,16 +167,25 @@ void TForm1::FormActivate()
     PrintSchriftelijkeOefening();
 }
 
-// The main window counts as activated at its first showing and when it
-// takes over from another form of ours; switching back from another
-// program, a message box or a system dialog is no activation.
+// The main window counts as activated at its first showing, when it takes
+// over from another form of ours, and when the print dialog has closed;
+// switching back from another program, a message box or a system dialog is
+// no activation. While the print dialog is open a window manager may still
+// hand the focus to the disabled main window: that is no activation either,
+// and the dialog gets the focus back, so that its close brings the one
+// activation that renews the sheet and prints.
 void TForm1::FocusVensterGewijzigd(QWindow* venster)
 {
     const bool terugVanEigenVenster = VorigeWasEigenVenster;
     VorigeWasEigenVenster = venster && venster != windowHandle() && IsEigenForm(venster);
     if (!venster || venster != windowHandle())
         return;
-    if (EersteActivatieGeweest && !terugVanEigenVenster)
+    if (PrintDialoog && PrintDialoog->IsOpen()) {
+        PrintDialoog->activateWindow();
+        return;
+    }
+    const bool verschuldigd = std::exchange(ActivatieVerschuldigd, false);
+    if (EersteActivatieGeweest && !terugVanEigenVenster && !verschuldigd)
         return;
     EersteActivatieGeweest = true;
     Veilig([this] { FormActivate(); });
@@ -206,7 +219,7 @@ bool TForm1::eventFilter(QObject* doel, QEvent* gebeurtenis)
     if (gebeurtenis->type() != QEvent::KeyPress)
         return QWidget::eventFilter(doel, gebeurtenis);
     const auto* widget = qobject_cast<QWidget*>(doel);
-    if (!widget || widget->window() != this || !isActiveWindow())
+    if (!widget || widget->window() != this || !isActiveWindow() || !isEnabled())
         return false;
     const auto& toets = *static_cast<QKeyEvent*>(gebeurtenis);
     bool genomen = false;
@@ -219,7 +232,13 @@ void TForm1::Veilig(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& fout) {
-        QWidget* ouder = QApplication::activeWindow();
-        QMessageBox::critical(ouder ? ouder : this, windowTitle(), QString::fromUtf8(fout.what()) + QLatin1Char('.'));
+        QPointer<QWidget> ouder = QApplication::activeWindow();
+        if (!ouder)
+            ouder = this;
+        QMessageBox::critical(ouder, windowTitle(), QString::fromUtf8(fout.what()) + QLatin1Char('.'));
+        // The window the box covered takes the focus back, also where no
+        // window manager does it; this is no activation of the main window.
+        if (ouder)
+            ouder->activateWindow();
     }
 }

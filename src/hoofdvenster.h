@@ -14,13 +14,18 @@
 // connected last, after every control holds its default, so no handler
 // runs while the window is being built.
 
+#include "printdialoog.h"
 #include "vormgeving.h"
+#include "werkblad.h"
 
+#include <QPointer>
+#include <QPrinter>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 struct SomInstellingen;
 class Invoerveld;
@@ -38,6 +43,9 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* ouder = nullptr);
     ~TForm1() override;
+
+    // What the print dialog last handed over, as the print step left it.
+    const PrintOverdracht& Printstand() const { return Overdracht; }
 
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;
@@ -121,8 +129,13 @@ private:
     bool TimerLoopt = false;
     std::int64_t EindTijd = 0;
 
-    // The worksheet (werkblad.cpp)
+    // The worksheet, its print dialog and printing (werkblad.cpp)
+    void BouwWerkblad();
+    void VerbindWerkblad();
+    void Image3Click();
+    void PrintDialoogGesloten();
     void PrintSchriftelijkeOefening();
+    void DrukBlad(Blad blad);
 
     // Help box, About panel (hulp.cpp) and what screen readers read (toegankelijkheid.cpp)
     void BouwHulp();
@@ -167,11 +180,19 @@ private:
     std::int32_t MaximumPunten = 0;
     std::int32_t OefeningPunten = 0;
     QString Scheidingsregel;
+    PrintOverdracht Overdracht;
+    Opgaventabel Opgaven;
+
+    // The worksheet's document, the open print dialog, the current printer
+    QTextEdit* RichEdit1 = nullptr;
+    QPointer<TPrintDialoog1> PrintDialoog;
+    std::unique_ptr<QPrinter> Printer;
 
     // Activation bookkeeping
     bool Getoond = false;
     bool EersteActivatieGeweest = false;
     bool VorigeWasEigenVenster = false;
+    bool ActivatieVerschuldigd = false;   // the print dialog closed; its activation has not come yet
 };
 
 template <class Zender, class Signaal>

@@ -158,7 +158,7 @@ void TForm1::BouwHulp()
     // The window's default button. Not auto-default: a plain window would
     // take that look away from it the first time it loses the focus.
     OKKnop = panel.Neem<QPushButton>("OKKnop");
-    OKKnop->setIcon(QIcon(Vormgeving::VinkPlaatje()));
+    OKKnop->setIcon(Vormgeving::VinkGlyph());
     OKKnop->setAutoDefault(false);
     OKKnop->setDefault(true);
 }

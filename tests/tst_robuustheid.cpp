@@ -4,11 +4,13 @@
 
 #include "getallen.h"
 #include "klok.h"
+#include "dialoogwachter.h"
 #include "venster.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
+#include <QCloseEvent>
+#include <QTemporaryDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -50,6 +52,57 @@ bool Leest(const QRegularExpression& vorm, const QString& tekst)
     return vorm.match(tekst).hasMatch();
 }
 
+// The print dialog on the screen, if one is open.
+QWidget* OpenDialoog()
+{
+    for (QWidget* venster : QApplication::topLevelWidgets()) {
+        if (venster->objectName() == QLatin1String("PrintDialoog1") && venster->isVisible())
+            return venster;
+    }
+    return nullptr;
+}
+
+// Works the print dialog every way: its controls, its keys, a close by the
+// window manager, or a click that activates the disabled main window.
+void BeantwoordDialoog(QWidget* dialoog, const Venster& v, QRandomGenerator& toeval)
+{
+    const char* const besturingen[] = {"Edit1", "CheckBox1", "OKKnop", "CancelKnop"};
+    switch (toeval.bounded(5)) {
+    case 0:
+        QTest::mouseClick(dialoog->findChild<QWidget*>(besturingen[toeval.bounded(4)]), Qt::LeftButton);
+        break;
+    case 1:
+    case 2: {
+        const Qt::Key toetsen[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space, Qt::Key_A};
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : dialoog, toetsen[toeval.bounded(5)]);
+        break;
+    }
+    case 3: {
+        QCloseEvent sluiten;
+        QApplication::sendEvent(dialoog->windowHandle(), &sluiten);
+        break;
+    }
+    default:
+        v.form()->activateWindow();
+        break;
+    }
+}
+
+// The print dialog and the main window: never two dialogs, and the main
+// window is disabled exactly while one is open.
+QString DialoogBeloftes(const Venster& v)
+{
+    int open = 0;
+    for (QWidget* venster : QApplication::topLevelWidgets())
+        open += venster->objectName() == QLatin1String("PrintDialoog1") && venster->isVisible() ? 1 : 0;
+    if (open > 1)
+        return QStringLiteral("%1 print dialogs open").arg(open);
+    if (open == 0 && !v.form()->isEnabled())
+        return QStringLiteral("the main window is disabled with no print dialog open");
+    return {};
+}
+
 const QRegularExpression Kloktekst(QStringLiteral("^([0-9]{2}:[0-9]{2}:[0-9]{2})?$"));
 const QRegularExpression Percentage(QStringLiteral("^(100|[0-9]{1,2}(,[0-9])?)$"));
 
@@ -59,8 +112,8 @@ QString WedstrijdBeloftes(const Venster& v)
     const bool klok = !v.zoek("KlokVenster")->isHidden();
     const bool reset = !v.zoek("OKKnop1")->isHidden();
     const bool uitslag = !v.zoek("Panel3")->isHidden();
-    const bool instellingen = v.zoek("Instellingen")->isEnabled();
-    const bool blad = v.zoek("Panel1")->isEnabled();
+    const bool instellingen = v.zoek("Instellingen")->isEnabledTo(v.form());
+    const bool blad = v.zoek("Panel1")->isEnabledTo(v.form());
     const bool controleer = !v.zoek("Kontroleer")->isHidden();
     if (klok != reset || instellingen == klok)
         return QStringLiteral("clock %1, RESET %2, settings enabled %3").arg(klok).arg(reset).arg(instellingen);
@@ -96,6 +149,8 @@ QString HulpBeloftes(const Venster& v)
     }
     if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == v.form() && !focus->isVisible())
         return QStringLiteral("the focus is on the hidden %1").arg(focus->objectName());
+    if (const QString dialoog = DialoogBeloftes(v); !dialoog.isEmpty())
+        return dialoog;
     return WedstrijdBeloftes(v);
 }
 
@@ -179,15 +234,10 @@ void TstRobuustheid::willekeurigGebruik()
     QVERIFY(v.toon());
     auto* timer = v.zoek<QTimer>("Timer1");
     timer->setInterval(24 * 3600 * 1000);
-    QString foutmelding;
-    QTimer bewaker;
-    connect(&bewaker, &QTimer::timeout, [&] {
-        if (auto* doos = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            foutmelding = doos->text();
-            doos->accept();
-        }
-    });
-    bewaker.start(20);
+    // Error boxes are noted and closed; the printer setup is mostly
+    // cancelled, sometimes sent to a PDF file.
+    Dialoogwachter wachter;
+    QTemporaryDir map;
 
     QWindow* venster = v.form()->windowHandle();
     const auto doel = [&] { return v.zoek(QString::fromLatin1(Doelen[toeval.bounded(int(std::size(Doelen)))])); };
@@ -195,8 +245,16 @@ void TstRobuustheid::willekeurigGebruik()
         return widget->mapTo(v.form(), QPoint(toeval.bounded(widget->width()), toeval.bounded(widget->height())));
     };
     for (int stap = 0; stap < 1500; ++stap) {
+        wachter.Pdf = toeval.bounded(3) == 0 ? map.filePath(QStringLiteral("blad%1.pdf").arg(stap)) : QString();
         QWidget* focus = QApplication::focusWidget();
         QWidget* widget = doel();
+        if (QWidget* dialoog = OpenDialoog(); dialoog && toeval.bounded(3) > 0) {
+            BeantwoordDialoog(dialoog, v, toeval);
+            QCoreApplication::processEvents();
+            const QString gebroken = Beloftes(v);
+            QVERIFY2(gebroken.isEmpty(), qPrintable(QStringLiteral("seed %1, step %2: ").arg(zaad).arg(stap) + gebroken));
+            continue;
+        }
         switch (toeval.bounded(11)) {
         case 0:
         case 1:
@@ -262,10 +320,11 @@ void TstRobuustheid::willekeurigGebruik()
         }
         while (QWidget* menu = QApplication::activePopupWidget())
             menu->close();
+        QCoreApplication::processEvents();
         const QString gebroken = Beloftes(v);
         const QString waar = QStringLiteral("seed %1, step %2: ").arg(zaad).arg(stap);
         QVERIFY2(gebroken.isEmpty(), qPrintable(waar + gebroken));
-        QVERIFY2(foutmelding.isEmpty(), qPrintable(waar + foutmelding));
+        QVERIFY2(wachter.Foutmeldingen.isEmpty(), qPrintable(waar + wachter.Foutmeldingen.join(' ')));
     }
 }
 

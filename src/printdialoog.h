@@ -1,0 +1,62 @@
+#pragma once
+// The print dialog: a small borderless window in which the teacher types
+// the worksheet's title and chooses whether the solutions are printed too.
+// It prints nothing itself: it fills the hand-over state, shuts the main
+// window off while it is open, and closes. The main window's next
+// activation reads the state and prints.
+
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+
+// What the dialog hands to the main window. A new main window starts with
+// these values.
+struct PrintOverdracht {
+    bool PrintKlaar = false;         // answered (OK or Cancel) and, after OK, the printer set up
+    bool PrintGeannuleerd = false;   // the dialog was cancelled
+    bool PrintOplossingen = false;   // print the solutions sheet as well
+    QString PrintTitel;
+};
+
+class TPrintDialoog1 : public QWidget {
+    Q_OBJECT
+public:
+    // The dialog writes into overdracht and disables and enables
+    // hoofdvenster; it is a window of its own, so that disabling the main
+    // window leaves it working.
+    TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenster);
+
+    // Shown and not yet closed by OK, Cancel or the window system.
+    bool IsOpen() const;
+
+signals:
+    // The dialog has just been answered and hides now; the main window is
+    // enabled again.
+    void gesloten();
+
+protected:
+    bool event(QEvent* gebeurtenis) override;
+    bool eventFilter(QObject* doel, QEvent* gebeurtenis) override;
+    void closeEvent(QCloseEvent* gebeurtenis) override;
+
+private:
+    void FormActivate();
+    void OKKnopClick();
+    void CancelKnopClick();
+    void Annuleer();
+    void Sluit();
+    bool Toets(const QKeyEvent& toets);
+
+    PrintOverdracht& Overdracht;
+    QWidget* Hoofdvenster;
+    QLineEdit* Edit1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QPushButton* OKKnop = nullptr;
+    QPushButton* CancelKnop = nullptr;
+    bool EersteActivatie = true;
+    bool Beantwoord = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Answers the modal dialogs a test cannot click through: the printer setup
+// dialog (cancelled, or pointed at a PDF file and accepted) and the error
+// box (noted and closed). No test waits on a dialog or reaches a printer.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QTimer>
+
+#include <functional>
+
+class Dialoogwachter {
+public:
+    Dialoogwachter()
+    {
+        QObject::connect(&Klok, &QTimer::timeout, [this] { Kijk(); });
+        Klok.start(10);
+    }
+
+    // Where the printer setup sends the sheets; empty: the setup is cancelled.
+    QString Pdf;
+    // Runs while the printer setup dialog is open, before it is answered.
+    std::function<void()> BijPrinterSetup;
+
+    int PrinterSetups = 0;
+    QStringList Foutmeldingen;
+
+private:
+    void Kijk()
+    {
+        QWidget* modaal = QApplication::activeModalWidget();
+        if (auto* doos = qobject_cast<QMessageBox*>(modaal)) {
+            Foutmeldingen << doos->text();
+            doos->accept();
+        } else if (auto* setup = qobject_cast<QPrintDialog*>(modaal)) {
+            ++PrinterSetups;
+            if (BijPrinterSetup)
+                BijPrinterSetup();
+            if (Pdf.isEmpty()) {
+                setup->reject();
+                return;
+            }
+            // The last printer of the list is "print to a PDF file".
+            auto* printers = setup->findChild<QComboBox*>(QStringLiteral("printers"));
+            printers->setCurrentIndex(printers->count() - 1);
+            setup->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(Pdf);
+            setup->accept();
+        }
+    }
+
+    QTimer Klok;
+};

@@ -1,0 +1,431 @@
+// The print dialog: its window, its keys, the hand-over state it leaves,
+// and how it shuts the main window off and hands the activation back.
+
+#include "dialoogwachter.h"
+#include "printdialoog.h"
+#include "venster.h"
+#include "vormgeving.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWindow>
+
+namespace {
+
+// The open print dialog, wherever it is.
+TPrintDialoog1* OpenDialoog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialoog = qobject_cast<TPrintDialoog1*>(widget);
+        if (dialoog && dialoog->IsOpen())
+            return dialoog;
+    }
+    return nullptr;
+}
+
+// Works the dialog as the table says: "typ:TEXT", "wis", "tab", "spatie",
+// "enter", "escape", "ok", "cancel", "vink", "sluit" (the window system's
+// close).
+void Bedien(TPrintDialoog1* dialoog, const QStringList& stappen)
+{
+    const auto knop = [dialoog](const char* naam) { return dialoog->findChild<QPushButton*>(naam); };
+    for (const QString& stap : stappen) {
+        QWidget* focus = QApplication::focusWidget();
+        if (stap.startsWith("typ:"))
+            QTest::keyClicks(focus, stap.mid(4));
+        else if (stap == "wis")
+            QTest::keyClick(focus, Qt::Key_Backspace);
+        else if (stap == "tab")
+            QTest::keyClick(focus, Qt::Key_Tab);
+        else if (stap == "spatie")
+            QTest::keyClick(focus, Qt::Key_Space);
+        else if (stap == "enter")
+            QTest::keyClick(focus, Qt::Key_Return);
+        else if (stap == "escape")
+            QTest::keyClick(focus, Qt::Key_Escape);
+        else if (stap == "ok")
+            QTest::mouseClick(knop("OKKnop"), Qt::LeftButton);
+        else if (stap == "cancel")
+            QTest::mouseClick(knop("CancelKnop"), Qt::LeftButton);
+        else if (stap == "vink")
+            QTest::mouseClick(dialoog->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
+        else if (stap == "sluit") {
+            // What a window manager's close (Alt+F4) delivers.
+            QCloseEvent sluiten;
+            QCoreApplication::sendEvent(dialoog->windowHandle(), &sluiten);
+        }
+        else
+            qFatal("unknown step %s", qPrintable(stap));
+    }
+}
+
+} // namespace
+
+// The no-drop cursor is a picture of ours: an arrow with a barred circle.
+static bool IsGeenDrop(const QCursor& cursor)
+{
+    const QCursor geenDrop = Vormgeving::GeenDropCursor();
+    return cursor.shape() == Qt::BitmapCursor && cursor.hotSpot() == geenDrop.hotSpot()
+        && cursor.pixmap().toImage() == geenDrop.pixmap().toImage();
+}
+
+class TstPrintdialoog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void venster();
+    void besturingen_data();
+    void besturingen();
+    void eersteActivatie();
+    void tabvolgorde();
+    void overdracht_data();
+    void overdracht();
+    void hoofdvensterDichtTerwijlOpen_data();
+    void hoofdvensterDichtTerwijlOpen();
+    void elkeKlikEenNieuweDialoog();
+    void hoofdvensterGeactiveerdTerwijlOpen();
+    void focusLangsAnderVenster();
+    void nieuwHoofdvensterBegintLeeg();
+};
+
+void TstPrintdialoog::initTestCase()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void TstPrintdialoog::venster()
+{
+    PrintOverdracht overdracht;
+    QWidget hoofdvenster;
+    TPrintDialoog1 dialoog(overdracht, &hoofdvenster);
+    QCOMPARE(dialoog.objectName(), QStringLiteral("PrintDialoog1"));
+    QVERIFY(dialoog.isWindow());
+    QVERIFY(!dialoog.parentWidget());
+    QVERIFY(dialoog.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(dialoog.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(dialoog.size(), QSize(658, 333));
+    QCOMPARE(dialoog.minimumSize(), dialoog.maximumSize());
+    QCOMPARE(dialoog.palette().color(QPalette::Window), QColor(0, 128, 0));
+    QVERIFY(IsGeenDrop(dialoog.cursor()));
+    const QRect scherm = dialoog.screen()->geometry();
+    QVERIFY(qAbs(dialoog.geometry().center().x() - scherm.center().x()) <= 1);
+    QVERIFY(qAbs(dialoog.geometry().center().y() - scherm.center().y()) <= 1);
+}
+
+void TstPrintdialoog::besturingen_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("klasse");
+    QTest::addColumn<QRect>("plaats");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("cursor");
+
+    const auto rij = [](const char* naam, const char* klasse, QRect plaats, const char* tekst, Qt::CursorShape cursor) {
+        QTest::newRow(naam) << naam << klasse << plaats << tekst << int(cursor);
+    };
+    rij("Panel1", "QFrame", {31, 39, 597, 249}, "", Qt::BitmapCursor);
+    rij("Label1", "QLabel", {104, 24, 346, 24}, "Printen van een schriftelijke oefening", Qt::BitmapCursor);
+    rij("Edit1", "QLineEdit", {16, 96, 553, 28}, "Oefening", Qt::ArrowCursor);
+    rij("CheckBox1", "QCheckBox", {16, 144, 309, 17}, "Extra blad met oplossingen printen :", Qt::ArrowCursor);
+    rij("OKKnop", "QPushButton", {160, 199, 81, 25}, "OK", Qt::ArrowCursor);
+    rij("CancelKnop", "QPushButton", {373, 200, 81, 25}, "Cancel", Qt::ArrowCursor);
+}
+
+void TstPrintdialoog::besturingen()
+{
+    QFETCH(QString, naam);
+    QFETCH(QString, klasse);
+    QFETCH(QRect, plaats);
+    QFETCH(QString, tekst);
+    QFETCH(int, cursor);
+
+    PrintOverdracht overdracht;
+    QWidget hoofdvenster;
+    TPrintDialoog1 dialoog(overdracht, &hoofdvenster);
+    QWidget* besturing = dialoog.findChild<QWidget*>(naam);
+    QVERIFY(besturing);
+    QVERIFY(besturing->inherits(qPrintable(klasse)));
+    QCOMPARE(besturing->geometry(), plaats);
+    QCOMPARE(besturing->parentWidget()->objectName(), naam == "Panel1" ? "PrintDialoog1" : "Panel1");
+    QCOMPARE(int(besturing->cursor().shape()), cursor);
+    if (cursor == Qt::BitmapCursor)
+        QVERIFY(IsGeenDrop(besturing->cursor()));
+    if (auto* label = qobject_cast<QLabel*>(besturing))
+        QCOMPARE(label->text(), tekst);
+    else if (auto* veld = qobject_cast<QLineEdit*>(besturing))
+        QCOMPARE(veld->text(), tekst);
+    else if (auto* knop = qobject_cast<QAbstractButton*>(besturing)) {
+        QCOMPARE(knop->text(), tekst);
+        QVERIFY(!knop->icon().isNull() || qobject_cast<QCheckBox*>(knop));
+    }
+    if (auto* vinkje = qobject_cast<QCheckBox*>(besturing))
+        QVERIFY(!vinkje->isChecked());
+}
+
+void TstPrintdialoog::eersteActivatie()
+{
+    PrintOverdracht overdracht;
+    overdracht.PrintKlaar = true;
+    QWidget hoofdvenster;
+    hoofdvenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&hoofdvenster));
+    auto* dialoog = new TPrintDialoog1(overdracht, &hoofdvenster);
+    QPointer<TPrintDialoog1> bewaakt(dialoog);
+    dialoog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialoog));
+
+    auto* titel = dialoog->findChild<QLineEdit*>("Edit1");
+    QCOMPARE(QApplication::focusWidget(), titel);
+    QCOMPARE(titel->selectedText(), QStringLiteral("Oefening"));
+    QVERIFY(!overdracht.PrintKlaar);
+    QCOMPARE(overdracht.PrintTitel, QStringLiteral("Oefening"));
+    QVERIFY(!hoofdvenster.isEnabled());
+
+    QTest::keyClicks(titel, "Tafel van 9");
+    QCOMPARE(titel->text(), QStringLiteral("Tafel van 9"));
+    QTest::keyClick(titel, Qt::Key_Escape);
+    QVERIFY(hoofdvenster.isEnabled());
+    QTRY_VERIFY(!bewaakt);
+}
+
+void TstPrintdialoog::tabvolgorde()
+{
+    PrintOverdracht overdracht;
+    QWidget hoofdvenster;
+    hoofdvenster.show();
+    TPrintDialoog1 dialoog(overdracht, &hoofdvenster);
+    dialoog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialoog));
+    QStringList volgorde;
+    for (int stap = 0; stap < 5; ++stap) {
+        volgorde << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(volgorde, (QStringList{"Edit1", "CheckBox1", "OKKnop", "CancelKnop", "Edit1"}));
+}
+
+void TstPrintdialoog::overdracht_data()
+{
+    QTest::addColumn<QStringList>("stappen");
+    QTest::addColumn<bool>("geannuleerd");
+    QTest::addColumn<bool>("oplossingen");
+    QTest::addColumn<QString>("titel");
+
+    // Before each row the state holds an earlier answer: "Vorige", with
+    // solutions. Opening the dialog writes its title; Cancel keeps that and
+    // the flag, OK writes both.
+    QTest::newRow("OK") << QStringList{"typ:Tafels", "ok"} << false << false << "Tafels";
+    QTest::newRow("OK with solutions") << QStringList{"typ:Tafels", "vink", "ok"} << false << true << "Tafels";
+    QTest::newRow("OK with an empty title") << QStringList{"wis", "ok"} << false << false << "";
+    QTest::newRow("Cancel") << QStringList{"typ:Tafels", "vink", "cancel"} << true << true << "Oefening";
+    QTest::newRow("Enter in the title") << QStringList{"typ:Som", "enter"} << false << false << "Som";
+    QTest::newRow("Enter on the box") << QStringList{"tab", "spatie", "enter"} << false << true << "Oefening";
+    QTest::newRow("space toggles twice") << QStringList{"tab", "spatie", "spatie", "enter"} << false << false
+                                         << "Oefening";
+    QTest::newRow("Enter on OK") << QStringList{"tab", "tab", "enter"} << false << false << "Oefening";
+    QTest::newRow("Enter on Cancel") << QStringList{"tab", "tab", "tab", "enter"} << true << true << "Oefening";
+    QTest::newRow("space on Cancel") << QStringList{"tab", "tab", "tab", "spatie"} << true << true << "Oefening";
+    QTest::newRow("Escape in the title") << QStringList{"typ:Som", "escape"} << true << true << "Oefening";
+    QTest::newRow("Escape on the box") << QStringList{"tab", "spatie", "escape"} << true << true << "Oefening";
+    QTest::newRow("Escape on OK") << QStringList{"tab", "tab", "escape"} << true << true << "Oefening";
+    QTest::newRow("closed by the window system") << QStringList{"typ:Som", "vink", "sluit"} << true << true
+                                                 << "Oefening";
+}
+
+void TstPrintdialoog::overdracht()
+{
+    QFETCH(QStringList, stappen);
+    QFETCH(bool, geannuleerd);
+    QFETCH(bool, oplossingen);
+    QFETCH(QString, titel);
+
+    PrintOverdracht overdracht{true, false, true, QStringLiteral("Vorige")};
+    QWidget hoofdvenster;
+    hoofdvenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&hoofdvenster));
+    auto* dialoog = new TPrintDialoog1(overdracht, &hoofdvenster);
+    QPointer<TPrintDialoog1> bewaakt(dialoog);
+    QSignalSpy gesloten(dialoog, &TPrintDialoog1::gesloten);
+    dialoog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialoog));
+    QVERIFY(!hoofdvenster.isEnabled());
+    QVERIFY(!overdracht.PrintKlaar);
+
+    Bedien(dialoog, stappen);
+
+    QVERIFY(overdracht.PrintKlaar);
+    QCOMPARE(overdracht.PrintGeannuleerd, geannuleerd);
+    QCOMPARE(overdracht.PrintOplossingen, oplossingen);
+    QCOMPARE(overdracht.PrintTitel, titel);
+    QVERIFY(hoofdvenster.isEnabled());
+    QCOMPARE(gesloten.count(), 1);
+    QVERIFY(!dialoog->IsOpen());
+    QTRY_VERIFY(!bewaakt);
+}
+
+void TstPrintdialoog::hoofdvensterDichtTerwijlOpen_data()
+{
+    QTest::addColumn<QStringList>("stappen");
+    QTest::addColumn<int>("printerSetups");
+    QTest::addColumn<bool>("geannuleerd");
+
+    QTest::newRow("OK") << QStringList{"typ:Toets", "ok"} << 1 << false;
+    QTest::newRow("Enter") << QStringList{"enter"} << 1 << false;
+    QTest::newRow("Cancel") << QStringList{"cancel"} << 0 << true;
+    QTest::newRow("Escape") << QStringList{"escape"} << 0 << true;
+    QTest::newRow("closed by the window system") << QStringList{"sluit"} << 0 << true;
+}
+
+void TstPrintdialoog::hoofdvensterDichtTerwijlOpen()
+{
+    QFETCH(QStringList, stappen);
+    QFETCH(int, printerSetups);
+    QFETCH(bool, geannuleerd);
+
+    Dialoogwachter wachter;   // cancels the printer setup
+    Venster v;
+    QVERIFY(v.toon());
+    v.typ(2, "5");
+    const QStringList sommen = v.sommen();
+    const QStringList stand = v.stand();
+
+    v.klik("Image3");
+    TPrintDialoog1* dialoog = nullptr;
+    QTRY_VERIFY((dialoog = OpenDialoog()));
+    QVERIFY(QTest::qWaitForWindowActive(dialoog));
+    QVERIFY(!v.form()->isEnabled());
+
+    // The main window takes no clicks: no check, no second dialog.
+    v.klik("Kontroleer");
+    v.klik("Image3");
+    QCOMPARE(v.kontrol(2)->text(), QString());
+    QCOMPARE(OpenDialoog(), dialoog);
+    QCOMPARE(v.sommen(), sommen);
+    QCOMPARE(v.antwoord(2)->text(), QStringLiteral("5"));
+
+    Bedien(dialoog, stappen);
+    QVERIFY(v.form()->isEnabled());
+    QTRY_VERIFY(v.antwoord(2)->text().isEmpty());
+    QVERIFY(v.sommen() != sommen);
+    QCOMPARE(v.stand(), stand);
+    QCOMPARE(wachter.PrinterSetups, printerSetups);
+    // A cancelled printer setup leaves PrintKlaar false; a cancelled dialog
+    // leaves it true.
+    QCOMPARE(v.form()->Printstand().PrintKlaar, geannuleerd);
+    QCOMPARE(v.form()->Printstand().PrintGeannuleerd, geannuleerd);
+    QCOMPARE(wachter.Foutmeldingen, QStringList());
+}
+
+void TstPrintdialoog::elkeKlikEenNieuweDialoog()
+{
+    Dialoogwachter wachter;
+    Venster v;
+    QVERIFY(v.toon());
+    v.klik("Image3");
+    TPrintDialoog1* eerste = nullptr;
+    QTRY_VERIFY((eerste = OpenDialoog()));
+    QVERIFY(QTest::qWaitForWindowActive(eerste));
+    Bedien(eerste, {"typ:Anders", "vink", "cancel"});
+    QTRY_VERIFY(QTest::qWaitForWindowActive(v.form()));
+
+    v.klik("Image3");
+    TPrintDialoog1* tweede = nullptr;
+    QTRY_VERIFY((tweede = OpenDialoog()));
+    QVERIFY(QTest::qWaitForWindowActive(tweede));
+    QCOMPARE(tweede->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("Oefening"));
+    QVERIFY(!tweede->findChild<QCheckBox*>("CheckBox1")->isChecked());
+    QCOMPARE(v.form()->Printstand().PrintTitel, QStringLiteral("Oefening"));
+    Bedien(tweede, {"cancel"});
+    QTRY_VERIFY(v.form()->isEnabled());
+}
+
+// Under click-to-focus a window manager activates the disabled main window
+// when it is clicked. That renews nothing; the dialog gets the focus back,
+// and its OK still brings the one activation that renews and prints.
+void TstPrintdialoog::hoofdvensterGeactiveerdTerwijlOpen()
+{
+    QTemporaryDir map;
+    Dialoogwachter wachter;
+    wachter.Pdf = map.filePath("blad.pdf");
+    Venster v;
+    QVERIFY(v.toon());
+    v.typ(2, "5");
+    const QStringList sommen = v.sommen();
+
+    v.klik("Image3");
+    TPrintDialoog1* dialoog = nullptr;
+    QTRY_VERIFY((dialoog = OpenDialoog()));
+    QVERIFY(QTest::qWaitForWindowActive(dialoog));
+
+    QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
+    v.form()->activateWindow();
+    QTRY_VERIFY(focus.contains(QVariantList{QVariant::fromValue(v.form()->windowHandle())}));
+    QTRY_VERIFY(dialoog->isActiveWindow());
+    QCOMPARE(v.sommen(), sommen);
+    QCOMPARE(v.antwoord(2)->text(), QStringLiteral("5"));
+    QVERIFY(!v.form()->isEnabled());
+
+    Bedien(dialoog, {"ok"});
+    QTRY_COMPARE(wachter.PrinterSetups, 1);
+    QTRY_VERIFY(QFile::exists(wachter.Pdf));
+    QVERIFY(v.antwoord(2)->text().isEmpty());
+    QVERIFY(v.sommen() != sommen);
+    // No second activation is owed: nothing more is printed.
+    QTest::qWait(100);
+    QCOMPARE(wachter.PrinterSetups, 1);
+    QCOMPARE(wachter.Foutmeldingen, QStringList());
+}
+
+// Between the dialog's close and the main window's return the focus may
+// pass through another window (X11 gives it to none for a moment): the
+// close still owes the main window its activation.
+void TstPrintdialoog::focusLangsAnderVenster()
+{
+    Dialoogwachter wachter;
+    Venster v;
+    QVERIFY(v.toon());
+    v.typ(2, "5");
+    v.klik("Image3");
+    TPrintDialoog1* dialoog = nullptr;
+    QTRY_VERIFY((dialoog = OpenDialoog()));
+    QVERIFY(QTest::qWaitForWindowActive(dialoog));
+
+    QWindow ander;
+    Bedien(dialoog, {"cancel"});
+    ander.show();
+    ander.requestActivate();
+    QTRY_VERIFY(v.antwoord(2)->text().isEmpty());
+    QVERIFY(QTest::qWaitForWindowActive(v.form()));
+}
+
+void TstPrintdialoog::nieuwHoofdvensterBegintLeeg()
+{
+    Dialoogwachter wachter;
+    {
+        Venster v;
+        QVERIFY(v.toon());
+        v.klik("Image3");
+        TPrintDialoog1* dialoog = nullptr;
+        QTRY_VERIFY((dialoog = OpenDialoog()));
+        QVERIFY(QTest::qWaitForWindowActive(dialoog));
+        Bedien(dialoog, {"typ:Eerste", "vink", "ok"});
+        QTRY_COMPARE(wachter.PrinterSetups, 1);
+        QCOMPARE(v.form()->Printstand().PrintTitel, QStringLiteral("Eerste"));
+        QVERIFY(v.form()->Printstand().PrintOplossingen);
+    }
+    Venster v;
+    const PrintOverdracht& stand = v.form()->Printstand();
+    QVERIFY(!stand.PrintKlaar);
+    QVERIFY(!stand.PrintGeannuleerd);
+    QVERIFY(!stand.PrintOplossingen);
+    QVERIFY(stand.PrintTitel.isEmpty());
+}
+
+QTEST_MAIN(TstPrintdialoog)
+#include "tst_printdialoog.moc"
