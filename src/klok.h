@@ -14,7 +14,8 @@ class QLocale;
 // The current moment, in whole milliseconds.
 std::int64_t HuidigMoment();
 
-// Where HuidigMoment reads the time; nullptr restores the system clock.
+// Where HuidigMoment reads the time, for the whole process (a hook for
+// tests); nullptr restores the system clock.
 using KlokBron = std::int64_t (*)();
 void ZetKlokBron(KlokBron bron);
 

@@ -96,8 +96,13 @@ bool TPrintDialoog1::eventFilter(QObject* doel, QEvent* gebeurtenis)
     return QWidget::eventFilter(doel, gebeurtenis);
 }
 
+// Enter and Escape act as the default and cancel button do: only without
+// Shift, Ctrl or Alt.
 bool TPrintDialoog1::Toets(const QKeyEvent& toets)
 {
+    constexpr Qt::KeyboardModifiers Wijzigers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (toets.modifiers() & Wijzigers)
+        return false;
     switch (toets.key()) {
     case Qt::Key_Escape:
         CancelKnop->click();

@@ -124,7 +124,14 @@ void TForm1::EindeWedstrijd()
     TimerLoopt = false;
     Timer1->stop();
     // Takes the focus from an answer being typed, so its exit rule tidies
-    // it before the check.
+    // it before the check. With another window active no focus moves and no
+    // exit runs: the answer is tidied here then, the same way.
+    if (!isActiveWindow()) {
+        for (int rij = 0; rij < int(Rijen.size()); ++rij) {
+            if (focusWidget() == Rijen[static_cast<std::size_t>(rij)].Result)
+                OefResultExit(rij);
+        }
+    }
     BladPaneel->setEnabled(false);
     // A hidden button that kept the focus would still be pressed by Enter.
     Kontroleer->clearFocus();

@@ -169,8 +169,8 @@ void DrukDocumentAf(const QTextDocument& document, QPrinter& printer)
     const int exemplaren = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
     for (int exemplaar = 0; exemplaar < exemplaren; ++exemplaar) {
         for (int nummer = 0; nummer < paginas; ++nummer) {
-            if (exemplaar > 0 || nummer > 0)
-                printer.newPage();
+            if ((exemplaar > 0 || nummer > 0) && !printer.newPage())
+                throw AfdrukFout(NaarStd(QStringLiteral("Cannot start a new page on '%1'").arg(printer.printerName())));
             const QRectF vak(QPointF(0, nummer * pagina.height()), pagina);
             schilder.save();
             schilder.translate(0, -vak.top());
@@ -179,7 +179,8 @@ void DrukDocumentAf(const QTextDocument& document, QPrinter& printer)
             schilder.restore();
         }
     }
-    schilder.end();
+    if (!schilder.end())
+        throw AfdrukFout(NaarStd(QStringLiteral("Cannot finish the print job on '%1'").arg(printer.printerName())));
 }
 
 QString OplossingenBestand(const QString& bestand)

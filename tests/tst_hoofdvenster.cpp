@@ -290,6 +290,9 @@ void TstHoofdvenster::letterEnKleur_data()
     QTest::newRow("Label45") << "MS Sans Serif" << 16 << false << false << QColor(255, 255, 0) << false;
     QTest::newRow("Label47") << "MS Sans Serif" << 19 << true << false << QColor(255, 255, 255) << false;
     QTest::newRow("Label48") << "MS Sans Serif" << 32 << true << false << QColor(255, 255, 0) << false;
+    QTest::newRow("Label49") << "MS Sans Serif" << 32 << true << false << QColor(255, 255, 0) << false;
+    QTest::newRow("Label50") << "MS Sans Serif" << 19 << true << false << QColor(255, 255, 255) << false;
+    QTest::newRow("Label52") << "MS Sans Serif" << 32 << true << false << QColor(255, 255, 255) << false;
     QTest::newRow("Help") << "MS Sans Serif" << 13 << true << false << QColor(0, 0, 0) << false;
 }
 

@@ -80,6 +80,8 @@ class TstPrintdialoog : public QObject {
 private slots:
     void initTestCase();
     void venster();
+    void letters_data();
+    void letters();
     void besturingen_data();
     void besturingen();
     void eersteActivatie();
@@ -116,6 +118,36 @@ void TstPrintdialoog::venster()
     const QRect scherm = dialoog.screen()->geometry();
     QVERIFY(qAbs(dialoog.geometry().center().x() - scherm.center().x()) <= 1);
     QVERIFY(qAbs(dialoog.geometry().center().y() - scherm.center().y()) <= 1);
+}
+
+void TstPrintdialoog::letters_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("onderlijnd");
+    QTest::newRow("Label1") << 19 << true;
+    QTest::newRow("Edit1") << 16 << false;
+    QTest::newRow("CheckBox1") << 16 << false;
+}
+
+// "MS Sans Serif", bold and black; the heading is larger and underlined.
+void TstPrintdialoog::letters()
+{
+    QFETCH(int, pixels);
+    QFETCH(bool, onderlijnd);
+    PrintOverdracht overdracht;
+    QWidget hoofdvenster;
+    TPrintDialoog1 dialoog(overdracht, &hoofdvenster);
+    auto* besturing = dialoog.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(besturing);
+    const QFont font = besturing->font();
+    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.pixelSize(), pixels);
+    QVERIFY(font.bold());
+    QCOMPARE(font.underline(), onderlijnd);
+    const auto rol = qobject_cast<QLineEdit*>(besturing) ? QPalette::Text : QPalette::WindowText;
+    QCOMPARE(besturing->palette().color(rol), QColor(0, 0, 0));
+    auto* paneel = dialoog.findChild<QWidget*>(QStringLiteral("Panel1"));
+    QCOMPARE(paneel->palette().color(QPalette::Window), QColor(109, 109, 109));
 }
 
 void TstPrintdialoog::besturingen_data()

@@ -22,6 +22,8 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void enterOpDeUitslag();
+    void eindeMetEenAnderVensterActief_data();
+    void eindeMetEenAnderVensterActief();
 
     void zonderTijdzone_data();
     void zonderTijdzone();
@@ -591,19 +593,25 @@ void TstWedstrijd::startTijdensStoppen()
 {
     Venster v;
     QVERIFY(v.toon());
+    // A long interval, so no real tick comes while the test runs, even on a
+    // slow machine; the ticks below are driven by hand.
+    constexpr int Interval = 3000;
+    auto* timer = v.zoek<QTimer>("Timer1");
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(Interval);
     QVERIFY(Start(v, 1));
     Tik(v, 1000);
     v.klik("OKKnop1");
     VERGELIJK_TOESTAND(v, Toestand::Stoppen);
 
     // Real time passes for the timer only: a restarted interval would show
-    // nearly a full second to go.
+    // nearly the whole interval to go.
     QTest::qSleep(200);
     NepNu = Begin + 1500;
     QVERIFY(Start(v, 2));
     VERGELIJK_TOESTAND(v, Toestand::Loopt);
-    const int teGaan = v.zoek<QTimer>("Timer1")->remainingTime();
-    QVERIFY2(teGaan < 900, qPrintable(QString::number(teGaan)));
+    const int teGaan = timer->remainingTime();
+    QVERIFY2(teGaan < Interval - 100, qPrintable(QString::number(teGaan)));
     QCOMPARE(v.tekst("KlokVenster"), QStringLiteral("00:00:59"));
 
     Tik(v, 2000);
@@ -718,6 +726,35 @@ void TstWedstrijd::enterOpDeUitslag()
     VERGELIJK_TOESTAND(v, Toestand::Uitslag);
     QCOMPARE(v.stand(), stand);
     QVERIFY(v.zoek("VolgendeOefening")->isHidden());
+}
+
+void TstWedstrijd::eindeMetEenAnderVensterActief_data()
+{
+    QTest::addColumn<QString>("blad");
+    QTest::addColumn<QStringList>("uitslag");
+    QTest::newRow("letters in row 10") << "GGG------L" << QStringList{"3", "3", "100"};
+    QTest::newRow("a full stop in row 10") << "GG-------P" << QStringList{"3", "10", "30"};
+}
+
+// The pupil switched to another program before the time ran out: the
+// answer being typed is tidied all the same, so the results do not depend
+// on which window was active.
+void TstWedstrijd::eindeMetEenAnderVensterActief()
+{
+    QFETCH(QString, blad);
+    QFETCH(QStringList, uitslag);
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(Start(v, 1));
+    VulBlad(v, blad);
+    QWidget ander;
+    ander.show();
+    ander.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&ander));
+    Tik(v, Minuut + 1);
+    VERGELIJK_TOESTAND(v, Toestand::Uitslag);
+    QCOMPARE(Uitslag(v), uitslag);
+    QCOMPARE(v.antwoord(10)->text(), NaVerlaten(blad, 10));
 }
 
 QTEST_MAIN(TstWedstrijd)
