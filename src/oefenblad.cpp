@@ -137,7 +137,7 @@ void TForm1::NieuweOefening()
 
 void TForm1::OefResultClick(int rij)
 {
-    Rijen[static_cast<std::size_t>(rij)].Result->clear();
+    MaakLeeg(Rijen[static_cast<std::size_t>(rij)].Result);
 }
 
 void TForm1::OefResultKeyPress(int rij)
@@ -153,7 +153,7 @@ void TForm1::OefResultExit(int rij)
     try {
         LeesGetal(NaarStd(veld->text()));
     } catch (const GetalFout&) {
-        veld->clear();
+        MaakLeeg(veld);
     }
 }
 

@@ -525,6 +525,18 @@ void TstHoofdvenster::tweedeVensterBegintOpnieuw()
     Venster tweede;
     QVERIFY(tweede.toon());
     QCOMPARE(tweede.stand(), (QStringList{"1", "0", "10"}));
+
+    // Two windows alive at once keep their own settings and series.
+    Venster derde;
+    QVERIFY(derde.toon());
+    derde.klik("Negatief");
+    derde.klik("Kontroleer");
+    derde.klik("VolgendeOefening");
+    QVERIFY(tweede.zoek<QCheckBox>("Positief")->isChecked());
+    QCOMPARE(tweede.stand(), (QStringList{"1", "0", "10"}));
+    QCOMPARE(derde.stand(), (QStringList{"2", "0", "20"}));
+    for (int rij = 1; rij <= 10; ++rij)
+        QVERIFY(!tweede.term1(rij)->text().startsWith('-'));
 }
 
 QTEST_MAIN(TstHoofdvenster)

@@ -217,6 +217,8 @@ void TstInstellingen::elkeWegNaarBinnen_data()
     }
     rij("right button then a click, digits capped", "CijfersNaDeKomma", "", Weg::RechtsDanKlik, "7", Toets::Enter,
         "3", true);
+    // '7' over a saved '3' is a change, though it is capped to '3' again.
+    rij("digits compared before the cap", "CijfersNaDeKomma", "3", Weg::Klik, "7", Toets::Enter, "3", true);
     rij("right button then a click, same value", "MaxTerm1", "", Weg::RechtsDanKlik, "10", Toets::Enter, "10", false);
 }
 

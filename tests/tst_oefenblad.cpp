@@ -312,6 +312,17 @@ void TstOefenblad::ongedaanMakenOpNieuwBlad()
         QVERIFY2(veld->text().isEmpty(), qPrintable(veld->text()));
         QVERIFY(!veld->isUndoAvailable());
     }
+
+    // A click empties an answer for good, and so does leaving it unreadable.
+    v.typ(3, QStringLiteral("56"));
+    QTest::mouseClick(v.antwoord(3), Qt::LeftButton);
+    QTest::keyClick(v.antwoord(3), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(v.antwoord(3)->text().isEmpty());
+    QTest::keyClicks(v.antwoord(3), QStringLiteral("abc"));
+    QTest::keyClick(v.antwoord(3), Qt::Key_Tab);
+    v.antwoord(3)->setFocus();
+    QTest::keyClick(v.antwoord(3), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(v.antwoord(3)->text().isEmpty());
 }
 
 QTEST_MAIN(TstOefenblad)
