@@ -3,6 +3,8 @@
 // dialog (cancelled, or pointed at a PDF file and accepted) and the error
 // box (noted and closed). No test waits on a dialog or reaches a printer.
 
+#include "printdialoog.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,3 +55,14 @@ private:
 
     QTimer Klok;
 };
+
+// The open print dialog, wherever it is.
+inline TPrintDialoog1* OpenDialoog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialoog = qobject_cast<TPrintDialoog1*>(widget);
+        if (dialoog && dialoog->IsOpen())
+            return dialoog;
+    }
+    return nullptr;
+}

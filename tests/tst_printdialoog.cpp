@@ -17,17 +17,6 @@
 
 namespace {
 
-// The open print dialog, wherever it is.
-TPrintDialoog1* OpenDialoog()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialoog = qobject_cast<TPrintDialoog1*>(widget);
-        if (dialoog && dialoog->IsOpen())
-            return dialoog;
-    }
-    return nullptr;
-}
-
 // Works the dialog as the table says: "typ:TEXT", "wis", "tab", "spatie",
 // "enter", "escape", "ok", "cancel", "vink", "sluit" (the window system's
 // close).

@@ -52,16 +52,6 @@ bool Leest(const QRegularExpression& vorm, const QString& tekst)
     return vorm.match(tekst).hasMatch();
 }
 
-// The print dialog on the screen, if one is open.
-QWidget* OpenDialoog()
-{
-    for (QWidget* venster : QApplication::topLevelWidgets()) {
-        if (venster->objectName() == QLatin1String("PrintDialoog1") && venster->isVisible())
-            return venster;
-    }
-    return nullptr;
-}
-
 // Works the print dialog every way: its controls, its keys, a close by the
 // window manager, or a click that activates the disabled main window.
 void BeantwoordDialoog(QWidget* dialoog, const Venster& v, QRandomGenerator& toeval)
@@ -95,7 +85,7 @@ QString DialoogBeloftes(const Venster& v)
 {
     int open = 0;
     for (QWidget* venster : QApplication::topLevelWidgets())
-        open += venster->objectName() == QLatin1String("PrintDialoog1") && venster->isVisible() ? 1 : 0;
+        open += qobject_cast<TPrintDialoog1*>(venster) && venster->isVisible() ? 1 : 0;
     if (open > 1)
         return QStringLiteral("%1 print dialogs open").arg(open);
     if (open == 0 && !v.form()->isEnabled())

@@ -161,16 +161,6 @@ int Paginas(const QString& pdf)
     return paginas.match(Uitvoer("pdfinfo", {pdf})).captured(1).toInt();
 }
 
-TPrintDialoog1* OpenDialoog()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialoog = qobject_cast<TPrintDialoog1*>(widget);
-        if (dialoog && dialoog->IsOpen())
-            return dialoog;
-    }
-    return nullptr;
-}
-
 // Opens the print dialog from the printer picture, types the title, ticks
 // the box if asked and presses Enter.
 bool PrintVia(const Venster& v, const QString& titel, bool oplossingen)
