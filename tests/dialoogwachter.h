@@ -4,6 +4,7 @@
 // box (noted and closed). No test waits on a dialog or reaches a printer.
 
 #include "printdialoog.h"
+#include "venster.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,4 +66,15 @@ inline TPrintDialoog1* OpenDialoog()
             return dialoog;
     }
     return nullptr;
+}
+
+// Clicks the printer picture and waits until its dialog is the active
+// window; nothing when it never becomes so.
+inline TPrintDialoog1* OpenPrintdialoog(const Venster& v)
+{
+    v.klik(QStringLiteral("Image3"));
+    if (!QTest::qWaitFor([] { return OpenDialoog() != nullptr; }))
+        return nullptr;
+    TPrintDialoog1* dialoog = OpenDialoog();
+    return QTest::qWaitForWindowActive(dialoog) ? dialoog : nullptr;
 }

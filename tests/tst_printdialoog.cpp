@@ -316,10 +316,8 @@ void TstPrintdialoog::hoofdvensterDichtTerwijlOpen()
     const QStringList sommen = v.sommen();
     const QStringList stand = v.stand();
 
-    v.klik("Image3");
-    TPrintDialoog1* dialoog = nullptr;
-    QTRY_VERIFY((dialoog = OpenDialoog()));
-    QVERIFY(QTest::qWaitForWindowActive(dialoog));
+    TPrintDialoog1* dialoog = OpenPrintdialoog(v);
+    QVERIFY(dialoog);
     QVERIFY(!v.form()->isEnabled());
 
     // The main window takes no clicks: no check, no second dialog.
@@ -348,17 +346,13 @@ void TstPrintdialoog::elkeKlikEenNieuweDialoog()
     Dialoogwachter wachter;
     Venster v;
     QVERIFY(v.toon());
-    v.klik("Image3");
-    TPrintDialoog1* eerste = nullptr;
-    QTRY_VERIFY((eerste = OpenDialoog()));
-    QVERIFY(QTest::qWaitForWindowActive(eerste));
+    TPrintDialoog1* eerste = OpenPrintdialoog(v);
+    QVERIFY(eerste);
     Bedien(eerste, {"typ:Anders", "vink", "cancel"});
     QTRY_VERIFY(QTest::qWaitForWindowActive(v.form()));
 
-    v.klik("Image3");
-    TPrintDialoog1* tweede = nullptr;
-    QTRY_VERIFY((tweede = OpenDialoog()));
-    QVERIFY(QTest::qWaitForWindowActive(tweede));
+    TPrintDialoog1* tweede = OpenPrintdialoog(v);
+    QVERIFY(tweede);
     QCOMPARE(tweede->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("Oefening"));
     QVERIFY(!tweede->findChild<QCheckBox*>("CheckBox1")->isChecked());
     QCOMPARE(v.form()->Printstand().PrintTitel, QStringLiteral("Oefening"));
@@ -379,10 +373,8 @@ void TstPrintdialoog::hoofdvensterGeactiveerdTerwijlOpen()
     v.typ(2, "5");
     const QStringList sommen = v.sommen();
 
-    v.klik("Image3");
-    TPrintDialoog1* dialoog = nullptr;
-    QTRY_VERIFY((dialoog = OpenDialoog()));
-    QVERIFY(QTest::qWaitForWindowActive(dialoog));
+    TPrintDialoog1* dialoog = OpenPrintdialoog(v);
+    QVERIFY(dialoog);
 
     QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
     v.form()->activateWindow();
@@ -412,10 +404,8 @@ void TstPrintdialoog::focusLangsAnderVenster()
     Venster v;
     QVERIFY(v.toon());
     v.typ(2, "5");
-    v.klik("Image3");
-    TPrintDialoog1* dialoog = nullptr;
-    QTRY_VERIFY((dialoog = OpenDialoog()));
-    QVERIFY(QTest::qWaitForWindowActive(dialoog));
+    TPrintDialoog1* dialoog = OpenPrintdialoog(v);
+    QVERIFY(dialoog);
 
     QWindow ander;
     Bedien(dialoog, {"cancel"});
@@ -431,10 +421,8 @@ void TstPrintdialoog::nieuwHoofdvensterBegintLeeg()
     {
         Venster v;
         QVERIFY(v.toon());
-        v.klik("Image3");
-        TPrintDialoog1* dialoog = nullptr;
-        QTRY_VERIFY((dialoog = OpenDialoog()));
-        QVERIFY(QTest::qWaitForWindowActive(dialoog));
+        TPrintDialoog1* dialoog = OpenPrintdialoog(v);
+        QVERIFY(dialoog);
         Bedien(dialoog, {"typ:Eerste", "vink", "ok"});
         QTRY_COMPARE(wachter.PrinterSetups, 1);
         QCOMPARE(v.form()->Printstand().PrintTitel, QStringLiteral("Eerste"));

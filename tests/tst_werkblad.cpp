@@ -165,11 +165,8 @@ int Paginas(const QString& pdf)
 // the box if asked and presses Enter.
 bool PrintVia(const Venster& v, const QString& titel, bool oplossingen)
 {
-    v.klik("Image3");
-    if (!QTest::qWaitFor([] { return OpenDialoog() != nullptr; }))
-        return false;
-    TPrintDialoog1* dialoog = OpenDialoog();
-    if (!QTest::qWaitForWindowActive(dialoog))
+    TPrintDialoog1* dialoog = OpenPrintdialoog(v);
+    if (!dialoog)
         return false;
     // The title is selected: typing replaces it, Backspace empties it.
     if (titel.isEmpty())
