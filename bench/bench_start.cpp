@@ -99,7 +99,6 @@ int Start(int argc, char* argv[], bool form)
 
     QWidget* venster = nullptr;
     if (form) {
-        Vormgeving::RegistreerLettertypen();
         venster = new TForm1;
     } else {
         venster = new QWidget;
@@ -234,7 +233,6 @@ int main(int argc, char* argv[])
     if (argc >= 2 && std::strcmp(argv[1], "tel") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        Vormgeving::RegistreerLettertypen();
         TForm1 form;
         for (int aantal : Tel(form))
             std::printf(" %d", aantal);

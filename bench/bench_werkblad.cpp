@@ -5,7 +5,8 @@
 #include "controle.h"
 #include "getallen.h"
 #include "sommen.h"
-#include "werkblad.h"
+#include "afdrukken.h"
+#include "bladregels.h"
 
 #include <QApplication>
 #include <QPrinter>

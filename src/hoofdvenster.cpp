@@ -100,7 +100,6 @@ bool IsEigenForm(const QWindow* venster)
 TForm1::TForm1(QWidget* ouder)
     : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    Vormgeving::RegistreerLettertypen();
     BouwVenster();
     FormCreate();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm1::FocusVensterGewijzigd);
@@ -120,10 +119,7 @@ void TForm1::BouwVenster()
     setWindowTitle(QStringLiteral("Maalvink v.6 (RPK)"));
     setWindowIcon(QIcon(Vormgeving::ProgrammaIcoon()));
     setFixedSize(888, 647);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
+    setFont(Vormgeving::Lettertype(SansSerif13));
     QPalette palet = palette();
     palet.setColor(QPalette::Window, QColor::fromRgb(Kleur::Knopschaduw));
     palet.setColor(QPalette::WindowText, QColor::fromRgb(Kleur::Zwart));

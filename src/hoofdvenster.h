@@ -16,7 +16,7 @@
 
 #include "printdialoog.h"
 #include "vormgeving.h"
-#include "werkblad.h"
+#include "bladregels.h"
 
 #include <QPointer>
 #include <QPrinter>

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include <mutex>
 
 void Besturingen::Voeg(QWidget* widget)
 {
@@ -33,17 +32,26 @@ void Besturingen::Ontbreekt(const char* naam, const char* soort)
 
 namespace Vormgeving {
 
-void RegistreerLettertypen()
+// The metric-compatible face is asked for first, so the fixed-size labels
+// and the worksheet columns line up and fontconfig is not asked to find a
+// face for a name it does not have; the classic name stays as the fallback.
+QFont Lettertype(const char* klassiek)
 {
-    static std::once_flag eenmaal;
-    std::call_once(eenmaal, [] {
-        // Metric-compatible stand-ins keep the fixed-size labels and the
-        // worksheet columns lined up; fontconfig alone would pick wider faces.
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans")});
-        QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
-        QFont::insertSubstitutions(QStringLiteral("@Arial Unicode MS"), {QStringLiteral("Liberation Sans")});
-        QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
-    });
+    const QString naam = QString::fromUtf8(klassiek);
+    const bool schreef = naam == QLatin1String("Times New Roman");
+    QFont font;
+    font.setFamilies({schreef ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"), naam});
+    return font;
+}
+
+QFont Lettertype(const Letter& letter)
+{
+    QFont font = Lettertype(letter.Familie);
+    font.setPixelSize(letter.Pixels);
+    font.setBold(letter.Stijl & Vet);
+    font.setItalic(letter.Stijl & Schuin);
+    font.setUnderline(letter.Stijl & Onderlijnd);
+    return font;
 }
 
 QString Tekst(const char* utf8)
@@ -96,14 +104,8 @@ void ZetTekst(QWidget* widget, const QString& tekst)
 
 void ZetLetter(QWidget* widget, const Letter& letter)
 {
-    if (!letter.Familie)
-        return;
-    QFont font(QString::fromUtf8(letter.Familie));
-    font.setPixelSize(letter.Pixels);
-    font.setBold(letter.Stijl & Vet);
-    font.setItalic(letter.Stijl & Schuin);
-    font.setUnderline(letter.Stijl & Onderlijnd);
-    widget->setFont(font);
+    if (letter.Familie)
+        widget->setFont(Lettertype(letter));
 }
 
 void ZetKleuren(QWidget* widget, QRgb kleur, QRgb achtergrond, bool tekstvlak)

@@ -2,6 +2,7 @@
 // Fonts, colours, cursors and pictures of the classic look, and the
 // table-driven helper that creates, names and places the controls of a region.
 
+#include <QFont>
 #include <QHash>
 #include <QCursor>
 #include <QIcon>
@@ -100,8 +101,11 @@ private:
 
 namespace Vormgeving {
 
-// Registers the font substitutions once per process.
-void RegistreerLettertypen();
+// A classic face by its metric-compatible Liberation twin, the classic
+// name as the second family: "MS Sans Serif", "Arial" and "@Arial Unicode MS"
+// are Liberation Sans, "Times New Roman" is Liberation Serif.
+QFont Lettertype(const char* klassiek);
+QFont Lettertype(const Letter& letter);
 
 QWidget* Maak(const Besturing& rij, QWidget* ouder);
 Besturingen MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder);

@@ -1,93 +1,17 @@
 #include "hoofdvenster.h"
 
+#include "afdrukken.h"
 #include "besturingen.h"
 #include "controle.h"
 #include "getallen.h"
 #include "tekst.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPrintDialog>
-#include <QScreen>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
 namespace {
-
-const std::string Vier = "    ";
-const std::string Antwoordpunten = ".  .  .  .  .  .  .  .  .  .";
-
-// Every missing character of a number is made up by two blanks, the width
-// of a digit in the worksheet's font.
-std::string Vulling(int ontbrekend)
-{
-    return ontbrekend > 0 ? std::string(2 * static_cast<std::size_t>(ontbrekend), ' ') : std::string();
-}
-
-int Lengte(const std::string& tekst)
-{
-    int tekens = 0;
-    for (const char byte : tekst)
-        tekens += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
-    return tekens;
-}
-
-std::string Naamregel()
-{
-    std::string regel = Vier + "Naam : ";
-    for (int punt = 0; punt < 85; ++punt)
-        regel += punt == 0 ? "." : " .";
-    return regel;
-}
-
-// One sum of a row line: the multiplicand right-aligned and the multiplier
-// left-aligned around the sign, then the answer dots or the product. The
-// left column ends in a tab and the bar that divides the columns.
-std::string Helft(const Opgave& opgave, Blad blad, bool links)
-{
-    std::string helft = links ? Vier : std::string();
-    helft += Vulling(12 - Lengte(opgave.Vermenigvuldigtal)) + opgave.Vermenigvuldigtal;
-    helft += "  " + opgave.Teken + "  ";
-    helft += opgave.Vermenigvuldiger + Vulling(12 - Lengte(opgave.Vermenigvuldiger));
-    helft += "=  ";
-    if (blad == Blad::Werkblad)
-        helft += Antwoordpunten;
-    else
-        helft += opgave.Product + (links ? Vulling(14 - Lengte(opgave.Product)) : std::string());
-    if (links)
-        helft += "\t|";
-    return helft;
-}
-
-// Qt lays tab stops out in the screen's dots per inch and scales them to
-// the paint device; a half inch on paper is half the screen's resolution.
-qreal HalveDuim()
-{
-    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
-        return 48;
-    const QScreen* scherm = QGuiApplication::primaryScreen();
-    return (scherm ? qRound(scherm->logicalDotsPerInchY()) : 100) / 2.0;
-}
-
-// The platform's reason why a job could not start.
-QString Reden(const QPrinter& printer)
-{
-    const QString bestand = printer.outputFileName();
-    if (bestand.isEmpty())
-        return QStringLiteral("Cannot start a print job on '%1'").arg(printer.printerName());
-    QFile proef(bestand);
-    const bool bestond = proef.exists();
-    if (proef.open(QIODevice::Append)) {
-        proef.close();
-        if (!bestond)
-            proef.remove();
-        return QStringLiteral("Cannot write '%1'").arg(bestand);
-    }
-    return QStringLiteral("Cannot write '%1': %2").arg(bestand, proef.errorString());
-}
 
 QString Regels(const std::vector<std::string>& regels)
 {
@@ -99,97 +23,6 @@ QString Regels(const std::vector<std::string>& regels)
 }
 
 } // namespace
-
-std::vector<std::string> BladRegels(const Opgaventabel& opgaven, Blad blad, const std::string& titel,
-                                    const std::string& scheidingsregel)
-{
-    // Each text adds a line, and one more for every line break in it.
-    std::vector<std::string> regels;
-    const auto voeg = [&regels](const std::string& tekst) {
-        std::size_t begin = 0;
-        for (std::size_t einde; (einde = tekst.find_first_of("\r\n", begin)) != std::string::npos;) {
-            regels.push_back(tekst.substr(begin, einde - begin));
-            begin = einde + (tekst.compare(einde, 2, "\r\n") == 0 ? 2 : 1);
-        }
-        regels.push_back(tekst.substr(begin));
-    };
-    const std::string lijn = Vier + std::string(91, '_');
-
-    voeg("\n");
-    voeg(Vier + titel + "\n\n");
-    voeg(blad == Blad::Werkblad ? Naamregel() : Vier + "Oplossingen. ");
-    voeg("\n");
-    voeg(lijn);
-    voeg("\n");
-    constexpr std::size_t Rijen = 20;
-    for (std::size_t k = 0; k < Rijen; ++k) {
-        voeg(Helft(opgaven[k], blad, true) + Helft(opgaven[k + Rijen], blad, false));
-        voeg(k == 9 || k == 19 ? lijn + "\n\n" : scheidingsregel);
-    }
-    if (blad == Blad::Werkblad)
-        voeg("  Punten :");
-    return regels;
-}
-
-QFont WerkbladLetter()
-{
-    Vormgeving::RegistreerLettertypen();
-    QFont letter(QStringLiteral("Times New Roman"));
-    letter.setPointSize(12);
-    letter.setBold(false);
-    letter.setItalic(false);
-    letter.setUnderline(false);
-    letter.setFixedPitch(true);
-    return letter;
-}
-
-void RichtDocumentIn(QTextDocument& document)
-{
-    document.setDefaultFont(WerkbladLetter());
-    document.setDocumentMargin(0);
-    QTextOption optie = document.defaultTextOption();
-    optie.setTabStopDistance(HalveDuim());
-    document.setDefaultTextOption(optie);
-}
-
-void DrukDocumentAf(const QTextDocument& document, QPrinter& printer)
-{
-    const std::unique_ptr<QTextDocument> kopie(document.clone());
-    RichtDocumentIn(*kopie);
-    kopie->documentLayout()->setPaintDevice(&printer);
-    const QSizeF pagina = printer.pageRect(QPrinter::DevicePixel).size();
-    kopie->setPageSize(pagina);
-
-    QPainter schilder;
-    if (!schilder.begin(&printer))
-        throw AfdrukFout(NaarStd(Reden(printer)));
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    const int paginas = kopie->pageCount();
-    const int exemplaren = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
-    for (int exemplaar = 0; exemplaar < exemplaren; ++exemplaar) {
-        for (int nummer = 0; nummer < paginas; ++nummer) {
-            if ((exemplaar > 0 || nummer > 0) && !printer.newPage())
-                throw AfdrukFout(NaarStd(QStringLiteral("Cannot start a new page on '%1'").arg(printer.printerName())));
-            const QRectF vak(QPointF(0, nummer * pagina.height()), pagina);
-            schilder.save();
-            schilder.translate(0, -vak.top());
-            context.clip = vak;
-            kopie->documentLayout()->draw(&schilder, context);
-            schilder.restore();
-        }
-    }
-    if (!schilder.end())
-        throw AfdrukFout(NaarStd(QStringLiteral("Cannot finish the print job on '%1'").arg(printer.printerName())));
-}
-
-QString OplossingenBestand(const QString& bestand)
-{
-    const qsizetype naam = bestand.lastIndexOf(QLatin1Char('/')) + 1;
-    const qsizetype punt = bestand.lastIndexOf(QLatin1Char('.'));
-    const qsizetype einde = punt > naam ? punt : bestand.size();
-    return bestand.left(einde) + QStringLiteral("-oplossingen") + bestand.mid(einde);
-}
 
 // The hidden document that holds the sheet being printed.
 void TForm1::BouwWerkblad()

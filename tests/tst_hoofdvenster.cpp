@@ -309,7 +309,8 @@ void TstHoofdvenster::letterEnKleur()
     QWidget* widget = QTest::currentDataTag() == QByteArray("Form1") ? v.form() : v.zoek(QTest::currentDataTag());
     const QFont font = widget->font();
     QCOMPARE(font.underline(), onderlijnd);
-    QCOMPARE(font.family(), familie);
+    // The metric-compatible face by its own name, the classic one behind it.
+    QCOMPARE(font.families(), QStringList({QStringLiteral("Liberation Sans"), familie}));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), vet);
     QCOMPARE(font.italic(), schuin);

@@ -129,7 +129,7 @@ void TstPrintdialoog::letters()
     auto* besturing = dialoog.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(besturing);
     const QFont font = besturing->font();
-    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.families(), QStringList({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")}));
     QCOMPARE(font.pixelSize(), pixels);
     QVERIFY(font.bold());
     QCOMPARE(font.underline(), onderlijnd);

@@ -5,7 +5,8 @@
 #include "dialoogwachter.h"
 #include "printdialoog.h"
 #include "venster.h"
-#include "werkblad.h"
+#include "afdrukken.h"
+#include "bladregels.h"
 
 #include <QFontInfo>
 #include <QPrinter>
@@ -393,7 +394,7 @@ void TstWerkblad::document()
     QVERIFY(richEdit->isHidden());
     QCOMPARE(richEdit->geometry(), QRect(-8, 176, 33, 25));
     const QFont letter = richEdit->document()->defaultFont();
-    QCOMPARE(letter.family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(letter.families(), QStringList({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")}));
     QCOMPARE(letter.pointSize(), 12);
     QVERIFY(!letter.bold() && !letter.italic() && !letter.underline());
     QVERIFY(letter.fixedPitch());
