@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -94,15 +95,30 @@ void Invoerveld::mouseReleaseEvent(QMouseEvent* gebeurtenis)
         emit geklikt();
 }
 
+bool IsEnter(const QKeyEvent& toets)
+{
+    return (toets.key() == Qt::Key_Return || toets.key() == Qt::Key_Enter)
+        && (toets.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool IsEscape(const QKeyEvent& toets)
+{
+    constexpr Qt::KeyboardModifiers Wijzigers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    return toets.key() == Qt::Key_Escape && !(toets.modifiers() & Wijzigers);
+}
+
 void Invoerveld::keyPressEvent(QKeyEvent* gebeurtenis)
 {
-    // Every key that types a carriage return: Enter, with or without Shift,
-    // and Ctrl+M.
-    const auto toets = gebeurtenis->key();
+    // Every key that types a carriage return: Enter, also with Shift, and
+    // Ctrl+M.
     const auto extra = gebeurtenis->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const bool enter = (toets == Qt::Key_Return || toets == Qt::Key_Enter) && extra == Qt::NoModifier;
-    const bool ctrlM = toets == Qt::Key_M && extra == Qt::ControlModifier;
-    if (enter || ctrlM) {
+    const bool shiftEnter = (gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter)
+        && extra == Qt::NoModifier;
+    const bool ctrlM = gebeurtenis->key() == Qt::Key_M && extra == Qt::ControlModifier;
+    // A field nobody asked for its Enter key (the print dialog's title)
+    // leaves the key to its dialog's default button.
+    static const QMetaMethod enterSignaal = QMetaMethod::fromSignal(&Invoerveld::enterToets);
+    if ((IsEnter(*gebeurtenis) || shiftEnter || ctrlM) && isSignalConnected(enterSignaal)) {
         gebeurtenis->accept();
         emit enterToets();
         return;

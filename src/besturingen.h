@@ -48,6 +48,13 @@ private:
     bool HeeftFocusIn = false;
 };
 
+// Enter or Return with no modifier but the keypad's: the key a default
+// button answers to.
+bool IsEnter(const QKeyEvent& toets);
+
+// Escape with no modifier: the key a cancel button answers to.
+bool IsEscape(const QKeyEvent& toets);
+
 // Empties a field with no undo history, so undo cannot bring back what
 // stood there before (QLineEdit::clear() can be undone).
 void MaakLeeg(QLineEdit* veld);

@@ -7,22 +7,12 @@
 
 bool GeenGeheelGetal(std::string_view tekst)
 {
-    try {
-        LeesGeheelGetal(tekst);
-        return false;
-    } catch (const GetalFout&) {
-        return true;
-    }
+    return !ProbeerGeheelGetal(tekst);
 }
 
 bool GeenGetal(std::string_view tekst)
 {
-    try {
-        LeesGetal(PuntNaarKomma(tekst));
-        return false;
-    } catch (const GetalFout&) {
-        return true;
-    }
+    return !ProbeerGetal(PuntNaarKomma(tekst));
 }
 
 namespace {

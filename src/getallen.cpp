@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 
 namespace {
@@ -189,7 +190,7 @@ bool Grootte(const Getaltekst& g, long double& uitkomst)
 
 }  // namespace
 
-std::int32_t LeesGeheelGetal(std::string_view tekst)
+std::optional<std::int32_t> ProbeerGeheelGetal(std::string_view tekst)
 {
     const std::size_t n = tekst.size();
     std::size_t i = 0;
@@ -213,15 +214,15 @@ std::int32_t LeesGeheelGetal(std::string_view tekst)
     if (hex) {
         for (int c; i < n && (c = HexCijferWaarde(tekst[i])) >= 0; ++i) {
             waarde = waarde * 16 + static_cast<std::uint64_t>(c);
-            if (waarde > 0xFFFFFFFFu) GeenGeheelGetal(tekst);
+            if (waarde > 0xFFFFFFFFu) return std::nullopt;
         }
     } else {
         for (; i < n && IsCijfer(tekst[i]); ++i) {
             waarde = waarde * 10 + static_cast<std::uint64_t>(CijferWaarde(tekst[i]));
-            if (waarde > 2147483648u) GeenGeheelGetal(tekst);
+            if (waarde > 2147483648u) return std::nullopt;
         }
     }
-    if (i == begin || i != n) GeenGeheelGetal(tekst);
+    if (i == begin || i != n) return std::nullopt;
 
     if (hex) {
         auto bits = static_cast<std::uint32_t>(waarde);
@@ -229,16 +230,30 @@ std::int32_t LeesGeheelGetal(std::string_view tekst)
         return AlsGetekend(bits);
     }
     if (negatief) return AlsGetekend(static_cast<std::uint32_t>(0u - static_cast<std::uint32_t>(waarde)));
-    if (waarde > 2147483647u) GeenGeheelGetal(tekst);
+    if (waarde > 2147483647u) return std::nullopt;
     return static_cast<std::int32_t>(waarde);
+}
+
+std::int32_t LeesGeheelGetal(std::string_view tekst)
+{
+    const std::optional<std::int32_t> getal = ProbeerGeheelGetal(tekst);
+    if (!getal) GeenGeheelGetal(tekst);
+    return *getal;
+}
+
+std::optional<long double> ProbeerGetal(std::string_view tekst)
+{
+    Getaltekst g;
+    long double grootte = 0.0L;
+    if (!Ontleed(tekst, g) || !Grootte(g, grootte)) return std::nullopt;
+    return g.negatief ? -grootte : grootte;
 }
 
 long double LeesGetal(std::string_view tekst)
 {
-    Getaltekst g;
-    long double grootte = 0.0L;
-    if (!Ontleed(tekst, g) || !Grootte(g, grootte)) GeenGetal(tekst);
-    return g.negatief ? -grootte : grootte;
+    const std::optional<long double> getal = ProbeerGetal(tekst);
+    if (!getal) GeenGetal(tekst);
+    return *getal;
 }
 
 std::string SchrijfGeheelGetal(std::int32_t getal)

@@ -4,6 +4,7 @@
 // Texts are UTF-8; the window converts at its boundary. No Qt in here.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,9 +19,14 @@ public:
 // ($, x, X, 0x, 0X) with hex digits; nothing after the last digit.
 std::int32_t LeesGeheelGetal(std::string_view tekst);
 
+// The same reading without the error: nothing when the text is no whole
+// number, for callers that only ask whether it is one.
+std::optional<std::int32_t> ProbeerGeheelGetal(std::string_view tekst);
+
 // Number: digits with an optional comma and exponent, rounded once to the
 // nearest long double (80-bit extended on x86-64).
 long double LeesGetal(std::string_view tekst);
+std::optional<long double> ProbeerGetal(std::string_view tekst);
 
 std::string SchrijfGeheelGetal(std::int32_t getal);
 

@@ -1,18 +1,22 @@
 #include "hoofdvenster.h"
 
-#include "besturingen.h"
+#include "foutpoort.h"
 #include "getallen.h"
+#include "hulp.h"
+#include "instellingen.h"
+#include "oefenblad.h"
+#include "wedstrijd.h"
+#include "werkblad.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMessageBox>
-#include <QPointer>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -22,41 +26,45 @@ Besturingen MaakRegios(QWidget* venster)
 {
     constexpr Letter Klok{"MS Sans Serif", 19, Vet};
     Besturingen regios = Vormgeving::MaakAlle({
-        {"Label36", Soort::Label, 152, 109, 100, 16, "Oefening nr. : :", {}, 0, 0, 0, nullptr},
-        {"Reeksteller", Soort::Label, 256, 105, 12, 24, "1", Klok, Kleur::Zwart, Kleur::Geel, 0,
-         "Dit is het nummer van de oefening in een reeks oefeningen."},
-        {"Image4", Soort::Plaatje, 26, 104, 57, 25, nullptr, {}, 0, 0, 0, "Stop het programma."},
-        {"KlokVenster", Soort::Label, 416, 106, 87, 24, "", Klok, Kleur::Rood, Kleur::Knoptekst,
-         Midden | Verborgen | Cirkel, nullptr},
-        {"Instellingen", Soort::Groep, 24, 9, 841, 89, "Instellingen", SansSerif13, Kleur::Wit,
-         Kleur::Blauwgroen, Verboden, nullptr},
-        {"VolgendeOefening", Soort::Knop, 68, 456, 262, 24, "VOLGENDE OEFENING", {"Arial", 16, Vet},
-         Kleur::Kastanje, 0, 0, "Klik hier voor de volgende oefening in de reeks."},
-        {"Panel1", Soort::Paneel, 24, 134, 642, 314, nullptr, {"Arial", 16, Vet | Schuin}, Kleur::Zwart,
-         Kleur::ActieveRand, Verboden, nullptr},
-        {"Kontroleer", Soort::Knop, 397, 455, 136, 23, "CONTROLEER", {"@Arial Unicode MS", 16, Vet},
-         Kleur::Paars, 0, 0, "Controleer uw oefening op fouten."},
-        {"Panel2", Soort::Paneel, 687, 134, 177, 313, nullptr, {}, 0, Kleur::InactiefOpschrift, Verboden,
-         nullptr},
-        {"Help", Soort::Tekstvak, 16, 488, 841, 147, nullptr, {}, Kleur::Zwart, Kleur::Grijs, Verboden,
-         "Context-gevoelig help-menu."},
-        {"RichEdit1", Soort::Tekstvak, -8, 176, 33, 25, nullptr, {}, 0, 0, Verborgen, nullptr},
-        {"Startknop", Soort::Knop, 431, 107, 62, 22, "START", SansSerif13, Kleur::Groen, 0, Verborgen,
-         nullptr},
-        {"OKKnop1", Soort::Knop, 350, 107, 62, 23, "RESET", {"MS Sans Serif", 13, Vet | Schuin},
-         Kleur::Groen, 0, Verborgen, nullptr},
-        {"Panel3", Soort::Paneel, 24, 136, 841, 313, nullptr, {}, 0, Kleur::Bureaublad,
-         Verborgen | Cirkel, nullptr},
-        {"Info", Soort::Paneel, 272, 33, 585, 359, "Info", {"MS Sans Serif", 16, Gewoon}, Kleur::Geel,
-         Kleur::Blauw, Verborgen, nullptr},
+        {.Naam = "Label36", .Plaats = {152, 109, 100, 16}, .Tekst = "Oefening nr. : :"},
+        {.Naam = "Reeksteller", .Plaats = {256, 105, 12, 24}, .Tekst = "1", .Lettertype = Klok,
+         .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Geel},
+        {.Naam = "Image4", .Aard = Soort::Plaatje, .Plaats = {26, 104, 57, 25}},
+        {.Naam = "KlokVenster", .Plaats = {416, 106, 87, 24}, .Tekst = "", .Lettertype = Klok,
+         .Voorgrond = Kleur::Rood, .Achtergrond = Kleur::Knoptekst, .Eigenschappen = Midden | Verborgen | Cirkel},
+        {.Naam = "Instellingen", .Aard = Soort::Groep, .Plaats = {24, 9, 841, 89}, .Tekst = "Instellingen",
+         .Lettertype = SansSerif13, .Voorgrond = Kleur::Wit, .Achtergrond = Kleur::Blauwgroen,
+         .Eigenschappen = Verboden},
+        {.Naam = "VolgendeOefening", .Aard = Soort::Knop, .Plaats = {68, 456, 262, 24}, .Tekst = "VOLGENDE OEFENING",
+         .Lettertype = {"Arial", 16, Vet}, .Voorgrond = Kleur::Kastanje},
+        {.Naam = "Panel1", .Aard = Soort::Paneel, .Plaats = {24, 134, 642, 314},
+         .Lettertype = {"Arial", 16, Vet | Schuin}, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::ActieveRand,
+         .Eigenschappen = Verboden},
+        {.Naam = "Kontroleer", .Aard = Soort::Knop, .Plaats = {397, 455, 136, 23}, .Tekst = "CONTROLEER",
+         .Lettertype = {"@Arial Unicode MS", 16, Vet}, .Voorgrond = Kleur::Paars},
+        {.Naam = "Panel2", .Aard = Soort::Paneel, .Plaats = {687, 134, 177, 313},
+         .Achtergrond = Kleur::InactiefOpschrift, .Eigenschappen = Verboden},
+        {.Naam = "Help", .Aard = Soort::Tekstvak, .Plaats = {16, 488, 841, 147}, .Voorgrond = Kleur::Zwart,
+         .Achtergrond = Kleur::Grijs, .Eigenschappen = Verboden},
+        {.Naam = "RichEdit1", .Aard = Soort::Tekstvak, .Plaats = {-8, 176, 33, 25}, .Eigenschappen = Verborgen},
+        {.Naam = "Startknop", .Aard = Soort::Knop, .Plaats = {431, 107, 62, 22}, .Tekst = "START",
+         .Lettertype = SansSerif13, .Voorgrond = Kleur::Groen, .Eigenschappen = Verborgen},
+        {.Naam = "OKKnop1", .Aard = Soort::Knop, .Plaats = {350, 107, 62, 23}, .Tekst = "RESET",
+         .Lettertype = {"MS Sans Serif", 13, Vet | Schuin}, .Voorgrond = Kleur::Groen, .Eigenschappen = Verborgen},
+        {.Naam = "Panel3", .Aard = Soort::Paneel, .Plaats = {24, 136, 841, 313}, .Achtergrond = Kleur::Bureaublad,
+         .Eigenschappen = Verborgen | Cirkel},
+        {.Naam = "Info", .Aard = Soort::Paneel, .Plaats = {272, 33, 585, 359}, .Tekst = "Info",
+         .Lettertype = {"MS Sans Serif", 16, Gewoon}, .Voorgrond = Kleur::Geel, .Achtergrond = Kleur::Blauw,
+         .Eigenschappen = Verborgen},
     }, venster);
 
     using Rand = Paneel::Rand;
     const std::pair<const char*, Paneel::Stijl> panelen[] = {
-        {"Panel1", {Rand::Geen, Rand::Verhoogd, 5, 0, true}},
-        {"Panel2", {Rand::Verhoogd, Rand::Verlaagd, 5, 5, true}},
-        {"Panel3", {Rand::Verhoogd, Rand::Verlaagd, 3, 3, false}},
-        {"Info", {Rand::Verhoogd, Rand::Geen, 3, 5, true}},
+        {"Panel1", {.Binnen = Rand::Verhoogd, .BevelBreedte = 5, .EnkeleLijn = true}},
+        {"Panel2", {.Buiten = Rand::Verhoogd, .Binnen = Rand::Verlaagd, .BevelBreedte = 5, .RandBreedte = 5,
+                    .EnkeleLijn = true}},
+        {"Panel3", {.Buiten = Rand::Verhoogd, .Binnen = Rand::Verlaagd, .BevelBreedte = 3, .RandBreedte = 3}},
+        {"Info", {.Buiten = Rand::Verhoogd, .BevelBreedte = 3, .RandBreedte = 5, .EnkeleLijn = true}},
     };
     for (const auto& [naam, stijl] : panelen)
         regios.Neem<Paneel>(naam)->setStijl(stijl);
@@ -64,33 +72,17 @@ Besturingen MaakRegios(QWidget* venster)
     auto* stop = regios.Neem<Plaatje>("Image4");
     stop->setPixmap(Vormgeving::StopPlaatje(stop->width(), stop->height()));
     stop->setScaledContents(true);
-
-    auto* help = regios.Neem<QTextEdit>("Help");
-    help->setReadOnly(true);
-    help->setFrameShape(QFrame::Box);
-    help->setFrameShadow(QFrame::Plain);
-    help->setLineWidth(1);
-    help->setLineWrapMode(QTextEdit::WidgetWidth);
-    regios.Neem<QTextEdit>("RichEdit1")->setFocusPolicy(Qt::NoFocus);
     return regios;
 }
 
-// Every other top-level window of the program is one of its forms, except
-// message boxes, the platform's standard dialogs, menus and tooltips.
+// The program's own forms carry this mark. Only they count: closing a
+// message box, a system dialog or any other window is no activation of the
+// main window.
 bool IsEigenForm(const QWindow* venster)
 {
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->windowHandle() != venster)
-            continue;
-        const Qt::WindowType soort = widget->windowType();
-        if (soort == Qt::Popup || soort == Qt::ToolTip || soort == Qt::SplashScreen)
-            return false;
-        for (const char* klasse : {"QMessageBox", "QAbstractPrintDialog", "QPageSetupDialog",
-                                   "QPrintPreviewDialog", "QFileDialog", "QErrorMessage"}) {
-            if (widget->inherits(klasse))
-                return false;
-        }
-        return true;
+        if (widget->windowHandle() == venster)
+            return Vormgeving::IsEigenForm(widget);
     }
     return false;
 }
@@ -110,7 +102,6 @@ TForm1::~TForm1()
 {
     // Tearing the window down moves the focus; no handler may run then.
     disconnect(qApp, nullptr, this, nullptr);
-    delete PrintDialoog;
 }
 
 void TForm1::BouwVenster()
@@ -126,41 +117,47 @@ void TForm1::BouwVenster()
     setPalette(palet);
     setAutoFillBackground(true);
     setCursor(Vormgeving::GeenDropCursor());
+    Vormgeving::MarkeerEigenForm(this);
 
     Onderdelen.Voeg(MaakRegios(this));
-    BouwInstellingen();
-    BouwOefenblad();
-    BouwWedstrijd();
-    BouwHulp();
-    BouwWerkblad();
+    Blad = new Oefenblad(Onderdelen, [this] { return Instellingen->HuidigeInstellingen(); }, this);
+    Instellingen = new Instellingenpaneel(Onderdelen, *Blad, this);
+    Timer = new Wedstrijd(Onderdelen, *Blad, *Instellingen, this);
+    Schriftelijk = new Werkblad(Onderdelen, *Blad, this);
+    Uitleg = new Hulp(Onderdelen, this);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Blad->Verbind();
+    Instellingen->Verbind();
+    Timer->Verbind();
+    Schriftelijk->Verbind();
+    Uitleg->Verbind();
+    connect(Schriftelijk, &Werkblad::dialoogGesloten, this, &TForm1::PrintDialoogGesloten);
+    Foutpoort::Verbind(this, Onderdelen.Neem<Plaatje>("Image4"), &Plaatje::geklikt, this, [this] { Image4Click(); });
 
-    VerbindInstellingen();
-    VerbindOefenblad();
-    VerbindWedstrijd();
-    VerbindHulp();
-    VerbindWerkblad();
-    Verbind(Onderdelen.Neem<Plaatje>("Image4"), &Plaatje::geklikt, [this] { Image4Click(); });
-
-    if (const QScreen* scherm = screen())
-        move(scherm->availableGeometry().center() - rect().center());
+    // Centred on the screen; a window larger than the screen keeps its
+    // title bar on it, so it can still be reached and moved.
+    if (const QScreen* scherm = screen()) {
+        const QRect ruimte = scherm->availableGeometry();
+        const QPoint midden = ruimte.center() - rect().center();
+        move(std::max(midden.x(), ruimte.left()), std::max(midden.y(), ruimte.top()));
+    }
 }
 
 void TForm1::FormCreate()
 {
-    NieuweReeks();
+    Blad->NieuweReeks();
     ZaaiWillekeurig();
-    Reeksteller->setText(QStringLiteral("1"));
-    Scheidingsregel = QString(87, QLatin1Char(' ')) + QStringLiteral("\t|");
-    Timer1->setInterval(1000);
 }
 
 void TForm1::FormActivate()
 {
-    NieuweOefening();
-    PrintSchriftelijkeOefening();
+    Blad->NieuweOefening();
+    Schriftelijk->PrintSchriftelijkeOefening();
+}
+
+const PrintOverdracht& TForm1::Printstand() const
+{
+    return Schriftelijk->Printstand();
 }
 
 // The main window counts as activated at its first showing, when it takes
@@ -176,15 +173,33 @@ void TForm1::FocusVensterGewijzigd(QWindow* venster)
     VorigeWasEigenVenster = venster && venster != windowHandle() && IsEigenForm(venster);
     if (!venster || venster != windowHandle())
         return;
-    if (PrintDialoog && PrintDialoog->IsOpen()) {
-        PrintDialoog->activateWindow();
+    if (Schriftelijk->DialoogOpen()) {
+        Schriftelijk->ActiveerDialoog();
         return;
     }
     const bool verschuldigd = std::exchange(ActivatieVerschuldigd, false);
     if (EersteActivatieGeweest && !terugVanEigenVenster && !verschuldigd)
         return;
     EersteActivatieGeweest = true;
-    Veilig([this] { FormActivate(); });
+    Foutpoort::Veilig(this, [this] { FormActivate(); });
+}
+
+// The dialog's close owes the main window one activation. It comes when the
+// main window takes the focus back; if the main window already has it (a
+// window manager gave it while the dialog was open), it comes right away.
+void TForm1::PrintDialoogGesloten()
+{
+    ActivatieVerschuldigd = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!ActivatieVerschuldigd)
+            return;
+        if (QGuiApplication::focusWindow() == windowHandle() && windowHandle()) {
+            ActivatieVerschuldigd = false;
+            Foutpoort::Veilig(this, [this] { FormActivate(); });
+        } else {
+            activateWindow();
+        }
+    });
 }
 
 void TForm1::Image4Click()
@@ -201,15 +216,24 @@ void TForm1::showEvent(QShowEvent* gebeurtenis)
         activateWindow();
 }
 
+// The close box ends the program, except while the print dialog has shut
+// the window off: then it does nothing, as every other click on the window,
+// and the dialog keeps the focus.
 void TForm1::closeEvent(QCloseEvent* gebeurtenis)
 {
+    if (!isEnabled()) {
+        gebeurtenis->ignore();
+        Schriftelijk->ActiveerDialoog();
+        return;
+    }
     gebeurtenis->accept();
     QCoreApplication::quit();
 }
 
 // A plain window has no default or cancel button: the keys that stand for
 // them (Escape for RESET, Enter for the About panel's OK) are taken here,
-// before the control with the focus sees them.
+// before the control with the focus sees them. The help box keeps both, as
+// a multi-line box does.
 bool TForm1::eventFilter(QObject* doel, QEvent* gebeurtenis)
 {
     if (gebeurtenis->type() != QEvent::KeyPress)
@@ -217,24 +241,10 @@ bool TForm1::eventFilter(QObject* doel, QEvent* gebeurtenis)
     const auto* widget = qobject_cast<QWidget*>(doel);
     if (!widget || widget->window() != this || !isActiveWindow() || !isEnabled())
         return false;
+    if (focusWidget() == Onderdelen.Neem("Help"))
+        return false;
     const auto& toets = *static_cast<QKeyEvent*>(gebeurtenis);
     bool genomen = false;
-    Veilig([&] { genomen = WedstrijdToets(toets) || HulpToets(toets); });
+    Foutpoort::Veilig(this, [&] { genomen = Timer->Toets(toets) || Uitleg->Toets(toets); });
     return genomen;
-}
-
-void TForm1::Veilig(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& fout) {
-        QPointer<QWidget> ouder = QApplication::activeWindow();
-        if (!ouder)
-            ouder = this;
-        QMessageBox::critical(ouder, windowTitle(), QString::fromUtf8(fout.what()) + QLatin1Char('.'));
-        // The window the box covered takes the focus back, also where no
-        // window manager does it; this is no activation of the main window.
-        if (ouder)
-            ouder->activateWindow();
-    }
 }

@@ -1,20 +1,19 @@
-#include "hoofdvenster.h"
+#include "oefenblad.h"
 
 #include "besturingen.h"
 #include "controle.h"
+#include "foutpoort.h"
 #include "getallen.h"
-#include "sommen.h"
 #include "tekst.h"
+#include "vormgeving.h"
 
-#include <QCheckBox>
 #include <QPushButton>
 
 namespace {
 
-constexpr int AantalRijen = 10;
-constexpr int TermBoven[AantalRijen] = {36, 63, 90, 117, 144, 171, 198, 225, 252, 280};
-constexpr int ResultBoven[AantalRijen] = {34, 61, 88, 115, 142, 169, 196, 223, 250, 278};
-constexpr int KontrolBoven[AantalRijen] = {36, 64, 91, 117, 143, 172, 198, 225, 252, 280};
+constexpr int TermBoven[Oefenblad::AantalRijen] = {36, 63, 90, 117, 144, 171, 198, 225, 252, 280};
+constexpr int ResultBoven[Oefenblad::AantalRijen] = {34, 61, 88, 115, 142, 169, 196, 223, 250, 278};
+constexpr int KontrolBoven[Oefenblad::AantalRijen] = {36, 64, 91, 117, 143, 172, 198, 225, 252, 280};
 
 constexpr Letter RijNummer{"MS Sans Serif", 13, Vet | Schuin};
 const QRgb Goed = qRgb(0, 128, 0);
@@ -42,134 +41,152 @@ void ZetVerdict(QLabel* kontrol, const char* tekst, QRgb kleur)
     kontrol->setPalette(palet);
 }
 
+// The controls of row i, left to right.
+Besturingen MaakRij(int i, QWidget* paneel)
+{
+    const QByteArray nr = QByteArray::number(i + 1);
+    const QByteArray oef = "Oef" + nr;
+    const QByteArray nummer = nr + ")";
+    const QByteArray namen[] = {oef + "Nummer", oef + "Term1", oef + "Maal", oef + "Term2",
+                                oef + "Is", oef + "Result", oef + "Kontrol"};
+    const int t = TermBoven[i];
+    const int nummerLinks = i < 4 ? 12 : i < 9 ? 11 : 3;
+    return Vormgeving::MaakAlle({
+        {.Naam = namen[0].constData(), .Plaats = {nummerLinks, i == 2 ? 91 : t, i == 9 ? 29 : 21, 16},
+         .Tekst = nummer.constData(), .Lettertype = RijNummer, .Voorgrond = Kleur::Marineblauw},
+        {.Naam = namen[1].constData(), .Plaats = {50, t, 106, 18}, .Tekst = "00000000000", .Eigenschappen = Rechts},
+        {.Naam = namen[2].constData(), .Plaats = {171, t, 9, 18}, .Tekst = "x"},
+        {.Naam = namen[3].constData(), .Plaats = {196, t, 106, 18}, .Tekst = "00000000000"},
+        {.Naam = namen[4].constData(), .Plaats = {311, t, 9, 18}, .Tekst = "="},
+        {.Naam = namen[5].constData(), .Aard = Soort::Veld, .Plaats = {337, ResultBoven[i], 191, 20},
+         .Tekst = "00000000000000000000", .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster},
+        {.Naam = namen[6].constData(), .Plaats = {549, KontrolBoven[i], 68, i == 4 ? 18 : 16}, .Tekst = ""},
+    }, paneel);
+}
+
 } // namespace
 
-void TForm1::BouwOefenblad()
+Oefenblad::Oefenblad(Besturingen& regios, std::function<SomInstellingen()> instellingen, QWidget* venster)
+    : QObject(venster)
+    , Venster(venster)
+    , Instellingen(std::move(instellingen))
+    , BladPaneel(regios.Neem("Panel1"))
+    , Reeksteller(regios.Neem<QLabel>("Reeksteller"))
+    , VolgendeOefening(regios.Neem<QPushButton>("VolgendeOefening"))
+    , Kontroleer(regios.Neem<QPushButton>("Kontroleer"))
 {
-    BladPaneel = Onderdelen.Neem("Panel1");
-    auto* kop = static_cast<QLabel*>(Vormgeving::Maak(
-        {"Label38", Soort::Label, 14, 7, 591, 16, nullptr, RijNummer, Kleur::Marineblauw, 0, 0, nullptr}, BladPaneel));
-    kop->setText(Kop());
+    regios.Voeg(Vormgeving::Maak({.Naam = "Label38", .Plaats = {14, 7, 591, 16}, .Tekst = "",
+                                  .Lettertype = RijNummer, .Voorgrond = Kleur::Marineblauw}, BladPaneel));
+    regios.Neem<QLabel>("Label38")->setText(Kop());
 
     for (int i = 0; i < AantalRijen; ++i) {
-        const QByteArray nr = QByteArray::number(i + 1);
-        const QByteArray oef = "Oef" + nr;
-        const QByteArray nummer = nr + ")";
-        const QByteArray namen[] = {oef + "Nummer", oef + "Term1", oef + "Maal", oef + "Term2",
-                                    oef + "Is", oef + "Result", oef + "Kontrol"};
-        const int t = TermBoven[i];
-        const int nummerLinks = i < 4 ? 12 : i < 9 ? 11 : 3;
-        const Besturingen rij = Vormgeving::MaakAlle({
-            {namen[0].constData(), Soort::Label, nummerLinks, i == 2 ? 91 : t, i == 9 ? 29 : 21, 16, nummer.constData(),
-             RijNummer, Kleur::Marineblauw, 0, 0, nullptr},
-            {namen[1].constData(), Soort::Label, 50, t, 106, 18, "00000000000", {}, 0, 0, Rechts, "Vermenigvuldigtal"},
-            {namen[2].constData(), Soort::Label, 171, t, 9, 18, "x", {}, 0, 0, 0, nullptr},
-            {namen[3].constData(), Soort::Label, 196, t, 106, 18, "00000000000", {}, 0, 0, 0, "Vermenigvuldiger"},
-            {namen[4].constData(), Soort::Label, 311, t, 9, 18, "=", {}, 0, 0, 0, nullptr},
-            {namen[5].constData(), Soort::Veld, 337, ResultBoven[i], 191, 20, "00000000000000000000", {}, Kleur::Zwart,
-             Kleur::Venster, 0, "Uw oplossing (indien nodig, tot 3 cijfers na de komma)"},
-            {namen[6].constData(), Soort::Label, 549, KontrolBoven[i], 68, i == 4 ? 18 : 16, "", {}, 0, 0, 0, nullptr},
-        }, BladPaneel);
-        Onderdelen.Voeg(rij);
-
+        const Besturingen besturingen = MaakRij(i, BladPaneel);
+        regios.Voeg(besturingen);
+        const QByteArray oef = "Oef" + QByteArray::number(i + 1);
         Rij& r = Rijen[static_cast<std::size_t>(i)];
-        r.Term1 = rij.Neem<QLabel>(namen[1].constData());
-        r.Term2 = rij.Neem<QLabel>(namen[3].constData());
-        r.Result = rij.Neem<Invoerveld>(namen[5].constData());
-        r.Kontrol = rij.Neem<QLabel>(namen[6].constData());
+        r.Term1 = besturingen.Neem<QLabel>((oef + "Term1").constData());
+        r.Term2 = besturingen.Neem<QLabel>((oef + "Term2").constData());
+        r.Result = besturingen.Neem<Invoerveld>((oef + "Result").constData());
+        r.Kontrol = besturingen.Neem<QLabel>((oef + "Kontrol").constData());
         r.Result->setMaxLength(20);
         r.Result->setFocusPolicy(Qt::StrongFocus);
         r.Result->setHoudSelectie(i == 0);
         r.Result->setSelecteerBijBinnenkomst(true);
         if (i > 0)
-            setTabOrder(Rijen[static_cast<std::size_t>(i - 1)].Result, r.Result);
+            QWidget::setTabOrder(Rijen[static_cast<std::size_t>(i - 1)].Result, r.Result);
     }
 
     constexpr Letter Punten{"MS Sans Serif", 32, Vet};
     constexpr Letter Onderschrift{"MS Sans Serif", 13, Vet | Schuin};
-    Onderdelen.Voeg(Vormgeving::MaakAlle({
-        {"Label41", Soort::Label, 24, 28, 125, 16, "Behaalde punten", Onderschrift, Kleur::Marineblauw, 0, 0, nullptr},
-        {"Label6", Soort::Label, 35, 66, 105, 37, "0", Punten, Kleur::Geel, 0, Midden,
-         "Aantal behaalde punten in huidige reeks."},
-        {"Label14", Soort::Label, 72, 135, 38, 29, "OP", {"MS Sans Serif", 24, Vet}, Kleur::Zwart, 0, 0, nullptr},
-        {"Label8", Soort::Label, 35, 197, 105, 37, "0", Punten, Kleur::Blauw, 0, Midden,
-         "Maximum aantal punten in huidige reeks."},
-        {"Label40", Soort::Label, 26, 260, 122, 16, "Maximum punten", Onderschrift, Kleur::Marineblauw, 0, 0, nullptr},
-    }, Onderdelen.Neem("Panel2")));
-
-    Reeksteller = Onderdelen.Neem<QLabel>("Reeksteller");
-    BehaaldePuntenLabel = Onderdelen.Neem<QLabel>("Label6");
-    MaximumPuntenLabel = Onderdelen.Neem<QLabel>("Label8");
-    VolgendeOefening = Onderdelen.Neem<QPushButton>("VolgendeOefening");
-    Kontroleer = Onderdelen.Neem<QPushButton>("Kontroleer");
+    const Besturingen punten = Vormgeving::MaakAlle({
+        {.Naam = "Label41", .Plaats = {24, 28, 125, 16}, .Tekst = "Behaalde punten", .Lettertype = Onderschrift,
+         .Voorgrond = Kleur::Marineblauw},
+        {.Naam = "Label6", .Plaats = {35, 66, 105, 37}, .Tekst = "0", .Lettertype = Punten, .Voorgrond = Kleur::Geel,
+         .Eigenschappen = Midden},
+        {.Naam = "Label14", .Plaats = {72, 135, 38, 29}, .Tekst = "OP", .Lettertype = {"MS Sans Serif", 24, Vet},
+         .Voorgrond = Kleur::Zwart},
+        {.Naam = "Label8", .Plaats = {35, 197, 105, 37}, .Tekst = "0", .Lettertype = Punten, .Voorgrond = Kleur::Blauw,
+         .Eigenschappen = Midden},
+        {.Naam = "Label40", .Plaats = {26, 260, 122, 16}, .Tekst = "Maximum punten", .Lettertype = Onderschrift,
+         .Voorgrond = Kleur::Marineblauw},
+    }, regios.Neem("Panel2"));
+    regios.Voeg(punten);
+    BehaaldePuntenLabel = punten.Neem<QLabel>("Label6");
+    MaximumPuntenLabel = punten.Neem<QLabel>("Label8");
 }
 
-void TForm1::VerbindOefenblad()
+void Oefenblad::Verbind()
 {
+    using Foutpoort::Verbind;
     for (int i = 0; i < AantalRijen; ++i) {
         Invoerveld* veld = Rijen[static_cast<std::size_t>(i)].Result;
-        Verbind(veld, &Invoerveld::geklikt, [this, i] { OefResultClick(i); });
-        Verbind(veld, &Invoerveld::binnen, [this] { MaxTerm1Enter(); });
-        Verbind(veld, &Invoerveld::buiten, [this, i] { OefResultExit(i); });
-        Verbind(veld, &Invoerveld::enterToets, [this, i] { OefResultKeyPress(i); });
+        Verbind(Venster, veld, &Invoerveld::geklikt, this, [this, i] { OefResultClick(i); });
+        Verbind(Venster, veld, &Invoerveld::binnen, this, [this] { MaxTerm1Enter(); });
+        Verbind(Venster, veld, &Invoerveld::buiten, this, [this, i] { OefResultExit(i); });
+        Verbind(Venster, veld, &Invoerveld::enterToets, this, [this, i] { OefResultKeyPress(i); });
     }
-    Verbind(Kontroleer, &QPushButton::clicked, [this] { KontroleerClick(); });
-    Verbind(VolgendeOefening, &QPushButton::clicked, [this] { VolgendeOefeningClick(); });
+    Verbind(Venster, Kontroleer, &QPushButton::clicked, this, [this] { KontroleerClick(); });
+    Verbind(Venster, VolgendeOefening, &QPushButton::clicked, this, [this] { VolgendeOefeningClick(); });
 }
 
-void TForm1::MaakSom(QLabel* term1, QLabel* term2, QLabel* kontrol, QLineEdit* result)
+SomTeksten Oefenblad::MaakSom(int rij)
 {
-    const SomTeksten som = TrekSom(HuidigeInstellingen());
-    term1->setText(NaarQt(som.Term1));
-    term2->setText(NaarQt(som.Term2));
-    MaakLeeg(result);
-    kontrol->clear();
+    const Rij& r = Rijen[static_cast<std::size_t>(rij)];
+    const SomTeksten som = TrekSom(Instellingen());
+    r.Term1->setText(NaarQt(som.Term1));
+    r.Term2->setText(NaarQt(som.Term2));
+    MaakLeeg(r.Result);
+    r.Kontrol->clear();
+    return som;
 }
 
-void TForm1::NieuweOefening()
+void Oefenblad::NieuweOefening()
 {
     VolgendeOefening->hide();
-    for (const Rij& rij : Rijen)
-        MaakSom(rij.Term1, rij.Term2, rij.Kontrol, rij.Result);
-    Rijen[0].Result->setFocus(Qt::OtherFocusReason);
+    for (int rij = 0; rij < AantalRijen; ++rij)
+        MaakSom(rij);
+    FocusEersteAntwoord();
     ToonPunten();
+    emit nieuwBlad();
 }
 
-void TForm1::OefResultClick(int rij)
+void Oefenblad::FocusEersteAntwoord()
+{
+    Rijen[0].Result->setFocus(Qt::OtherFocusReason);
+}
+
+void Oefenblad::OefResultClick(int rij)
 {
     MaakLeeg(Rijen[static_cast<std::size_t>(rij)].Result);
 }
 
-void TForm1::OefResultKeyPress(int rij)
+void Oefenblad::OefResultKeyPress(int rij)
 {
     Rijen[static_cast<std::size_t>((rij + 1) % AantalRijen)].Result->setFocus(Qt::OtherFocusReason);
 }
 
 // Leaving an answer field keeps a readable number or nothing.
-void TForm1::OefResultExit(int rij)
+void Oefenblad::OefResultExit(int rij)
 {
     QLineEdit* veld = Rijen[static_cast<std::size_t>(rij)].Result;
     ZetVeldtekst(veld, NaarQt(Bijsnijden(PuntNaarKomma(NaarStd(veld->text())))));
-    try {
-        LeesGetal(NaarStd(veld->text()));
-    } catch (const GetalFout&) {
+    if (!ProbeerGetal(NaarStd(veld->text())))
         MaakLeeg(veld);
-    }
 }
 
-void TForm1::MaxTerm1Enter()
+void Oefenblad::MaxTerm1Enter()
 {
     VolgendeOefening->hide();
 }
 
-void TForm1::KontroleerClick()
+void Oefenblad::KontroleerClick()
 {
     KontroleerOefening();
 }
 
-void TForm1::KontroleerSom(const QString& antwoord, const QString& term1, QLabel* kontrol, const QString& term2)
+void Oefenblad::KontroleerSom(const QString& antwoord, const QString& term1, QLabel* kontrol, const QString& term2)
 {
-    if (AntwoordGoed(NaarStd(antwoord), NaarStd(term1), NaarStd(term2), GeheleGetallen->isChecked())) {
+    if (AntwoordGoed(NaarStd(antwoord), NaarStd(term1), NaarStd(term2), Instellingen().GeheleGetallen)) {
         ZetVerdict(kontrol, "GOED", Goed);
         ++OefeningPunten;
     } else {
@@ -177,7 +194,7 @@ void TForm1::KontroleerSom(const QString& antwoord, const QString& term1, QLabel
     }
 }
 
-void TForm1::KontroleerOefening()
+void Oefenblad::KontroleerOefening()
 {
     BehaaldePunten = VastgelegdePunten;
     OefeningPunten = 0;
@@ -186,15 +203,16 @@ void TForm1::KontroleerOefening()
     BehaaldePunten += OefeningPunten;
     ToonPunten();
     VolgendeOefening->show();
+    emit gecontroleerd();
 }
 
-void TForm1::ToonPunten()
+void Oefenblad::ToonPunten()
 {
     BehaaldePuntenLabel->setText(NaarQt(SchrijfGeheelGetal(BehaaldePunten)));
     MaximumPuntenLabel->setText(NaarQt(SchrijfGeheelGetal(MaximumPunten)));
 }
 
-void TForm1::NieuweReeks()
+void Oefenblad::NieuweReeks()
 {
     Vormgeving::ZetGroeiendeTekst(Reeksteller, QStringLiteral("1"), 12);
     BehaaldePunten = 0;
@@ -203,11 +221,48 @@ void TForm1::NieuweReeks()
     ToonPunten();
 }
 
-void TForm1::VolgendeOefeningClick()
+void Oefenblad::VolgendeOefeningClick()
 {
     VastgelegdePunten = BehaaldePunten;
     const std::int32_t nummer = Omslaan(std::int64_t{LeesGeheelGetal(NaarStd(Reeksteller->text()))} + 1);
     Vormgeving::ZetGroeiendeTekst(Reeksteller, NaarQt(SchrijfGeheelGetal(nummer)), 12);
     MaximumPunten = Omslaan(std::int64_t{10} * nummer);
     NieuweOefening();
+}
+
+// Takes the focus from an answer being typed, so its exit rule tidies it
+// before the check. With another window active no focus moves and no exit
+// runs: the answer is tidied here then, the same way. Disabling the panel
+// in one step keeps the rows' state changes together.
+void Oefenblad::Vergrendel()
+{
+    if (!Venster->isActiveWindow()) {
+        for (int rij = 0; rij < AantalRijen; ++rij) {
+            if (Venster->focusWidget() == Rijen[static_cast<std::size_t>(rij)].Result)
+                OefResultExit(rij);
+        }
+    }
+    BladPaneel->setEnabled(false);
+    // A hidden button that kept the focus would still be pressed by Enter.
+    Kontroleer->clearFocus();
+    Kontroleer->hide();
+}
+
+void Oefenblad::Ontgrendel()
+{
+    BladPaneel->setEnabled(true);
+    Kontroleer->show();
+}
+
+int Oefenblad::OnbeantwoordAanEinde() const
+{
+    int leeg = 0;
+    for (auto rij = Rijen.rbegin(); rij != Rijen.rend() && rij->Result->text().isEmpty(); ++rij)
+        ++leeg;
+    return leeg;
+}
+
+void Oefenblad::VerminderMaximum(std::int32_t rijen)
+{
+    MaximumPunten -= rijen;
 }

@@ -79,16 +79,6 @@ QPixmap ProgrammaIcoon(int grootte)
     return Teken("maalvink", {grootte, grootte});
 }
 
-QPixmap VinkPlaatje()
-{
-    return Teken("vink", {18, 18});
-}
-
-QPixmap KruisPlaatje()
-{
-    return Teken("kruis", {18, 18});
-}
-
 QIcon VinkGlyph()
 {
     return Glyph("vink");

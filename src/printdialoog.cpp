@@ -4,8 +4,7 @@
 #include "vormgeving.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -15,13 +14,15 @@
 #include <utility>
 
 TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenster)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , Overdracht(overdracht)
     , Hoofdvenster(hoofdvenster)
 {
     setObjectName(QStringLiteral("PrintDialoog1"));
     setWindowTitle(QStringLiteral("PrintDialoog1"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    Vormgeving::MarkeerEigenForm(this);
     setFixedSize(658, 333);
     QPalette palet = palette();
     palet.setColor(QPalette::Window, QColor::fromRgb(Kleur::Groen));
@@ -30,21 +31,26 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
     setCursor(Vormgeving::GeenDropCursor());
 
     const Besturingen venster = Vormgeving::MaakAlle({
-        {"Panel1", Soort::Paneel, 31, 39, 597, 249, nullptr, {}, 0, Kleur::GrijzeTekst, Verboden, nullptr},
+        {.Naam = "Panel1", .Aard = Soort::Paneel, .Plaats = {31, 39, 597, 249}, .Achtergrond = Kleur::GrijzeTekst,
+         .Eigenschappen = Verboden},
     }, this);
     auto* paneel = venster.Neem<Paneel>("Panel1");
-    paneel->setStijl({Paneel::Rand::Verhoogd, Paneel::Rand::Verlaagd, 5, 0, true});
+    paneel->setStijl({.Buiten = Paneel::Rand::Verhoogd, .Binnen = Paneel::Rand::Verlaagd, .BevelBreedte = 5,
+                      .EnkeleLijn = true});
 
     constexpr Letter Veldletter{"MS Sans Serif", 16, Vet};
     constexpr Letter Knopletter{"MS Sans Serif", 13, Gewoon};
     const Besturingen besturingen = Vormgeving::MaakAlle({
-        {"Label1", Soort::Label, 104, 24, 346, 24, "Printen van een schriftelijke oefening",
-         {"MS Sans Serif", 19, Vet | Onderlijnd}, Kleur::Zwart, 0, 0, nullptr},
-        {"Edit1", Soort::Veld, 16, 96, 553, 28, "Oefening", Veldletter, Kleur::Zwart, Kleur::Venster, 0, nullptr},
-        {"CheckBox1", Soort::LinksVinkje, 16, 144, 309, 17, "Extra blad met oplossingen printen :", Veldletter,
-         Kleur::Zwart, 0, 0, nullptr},
-        {"OKKnop", Soort::Knop, 160, 199, 81, 25, "OK", Knopletter, Kleur::Zwart, 0, 0, nullptr},
-        {"CancelKnop", Soort::Knop, 373, 200, 81, 25, "Cancel", Knopletter, Kleur::Zwart, 0, 0, nullptr},
+        {.Naam = "Label1", .Plaats = {104, 24, 346, 24}, .Tekst = "Printen van een schriftelijke oefening",
+         .Lettertype = {"MS Sans Serif", 19, Vet | Onderlijnd}, .Voorgrond = Kleur::Zwart},
+        {.Naam = "Edit1", .Aard = Soort::Veld, .Plaats = {16, 96, 553, 28}, .Tekst = "Oefening",
+         .Lettertype = Veldletter, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster},
+        {.Naam = "CheckBox1", .Aard = Soort::LinksVinkje, .Plaats = {16, 144, 309, 17},
+         .Tekst = "Extra blad met oplossingen printen :", .Lettertype = Veldletter, .Voorgrond = Kleur::Zwart},
+        {.Naam = "OKKnop", .Aard = Soort::Knop, .Plaats = {160, 199, 81, 25}, .Tekst = "OK", .Lettertype = Knopletter,
+         .Voorgrond = Kleur::Zwart},
+        {.Naam = "CancelKnop", .Aard = Soort::Knop, .Plaats = {373, 200, 81, 25}, .Tekst = "Cancel",
+         .Lettertype = Knopletter, .Voorgrond = Kleur::Zwart},
     }, paneel);
     Edit1 = besturingen.Neem<QLineEdit>("Edit1");
     CheckBox1 = besturingen.Neem<QCheckBox>("CheckBox1");
@@ -57,15 +63,14 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
     OKKnop->setDefault(true);
     // Unlike the main window, the dialog is worked with the Tab key.
     QWidget* volgorde[] = {Edit1, CheckBox1, OKKnop, CancelKnop};
-    for (QWidget* besturing : volgorde) {
+    for (QWidget* besturing : volgorde)
         besturing->setFocusPolicy(Qt::StrongFocus);
-        besturing->installEventFilter(this);
-    }
     for (std::size_t i = 0; i + 1 < std::size(volgorde); ++i)
         setTabOrder(volgorde[i], volgorde[i + 1]);
 
     connect(OKKnop, &QPushButton::clicked, this, &TPrintDialoog1::OKKnopClick);
     connect(CancelKnop, &QPushButton::clicked, this, &TPrintDialoog1::CancelKnopClick);
+    connect(this, &QDialog::finished, this, &TPrintDialoog1::gesloten);
 
     if (const QScreen* scherm = hoofdvenster ? hoofdvenster->screen() : screen())
         move(scherm->geometry().center() - rect().center());
@@ -78,45 +83,10 @@ bool TPrintDialoog1::IsOpen() const
 
 bool TPrintDialoog1::event(QEvent* gebeurtenis)
 {
-
-    if (gebeurtenis->type() == QEvent::KeyPress && Toets(*static_cast<QKeyEvent*>(gebeurtenis)))
-        return true;
-    const bool verwerkt = QWidget::event(gebeurtenis);
+    const bool verwerkt = QDialog::event(gebeurtenis);
     if (gebeurtenis->type() == QEvent::WindowActivate && !Beantwoord)
         FormActivate();
     return verwerkt;
-}
-
-// Enter and Escape stand for the default and the cancel button; they are
-// taken before the field or the check box with the focus sees them.
-bool TPrintDialoog1::eventFilter(QObject* doel, QEvent* gebeurtenis)
-{
-    if (gebeurtenis->type() == QEvent::KeyPress && Toets(*static_cast<QKeyEvent*>(gebeurtenis)))
-        return true;
-    return QWidget::eventFilter(doel, gebeurtenis);
-}
-
-// Enter and Escape act as the default and cancel button do: only without
-// Shift, Ctrl or Alt.
-bool TPrintDialoog1::Toets(const QKeyEvent& toets)
-{
-    constexpr Qt::KeyboardModifiers Wijzigers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if (toets.modifiers() & Wijzigers)
-        return false;
-    switch (toets.key()) {
-    case Qt::Key_Escape:
-        CancelKnop->click();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (auto* knop = qobject_cast<QPushButton*>(focusWidget()))
-            knop->click();
-        else
-            OKKnop->click();
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Runs each time the dialog becomes the active window. The main window is
@@ -143,36 +113,23 @@ void TPrintDialoog1::OKKnopClick()
     Overdracht.PrintOplossingen = CheckBox1->isChecked();
     if (Hoofdvenster)
         Hoofdvenster->setEnabled(true);
-    Sluit();
+    Beantwoord = true;
+    accept();
 }
 
 void TPrintDialoog1::CancelKnopClick()
 {
-    Annuleer();
-    Sluit();
+    reject();
 }
 
 // Title and solutions flag keep the values they had.
-void TPrintDialoog1::Annuleer()
+void TPrintDialoog1::reject()
 {
-    Overdracht.PrintGeannuleerd = true;
-    Overdracht.PrintKlaar = true;
-    if (Hoofdvenster)
-        Hoofdvenster->setEnabled(true);
-}
-
-void TPrintDialoog1::Sluit()
-{
-    Beantwoord = true;
-    close();
-}
-
-// A window manager's close (Alt+F4 and the like) counts as Cancel, so the
-// main window is never left disabled.
-void TPrintDialoog1::closeEvent(QCloseEvent* gebeurtenis)
-{
-    if (!std::exchange(Beantwoord, true))
-        Annuleer();
-    gebeurtenis->accept();
-    emit gesloten();
+    if (!std::exchange(Beantwoord, true)) {
+        Overdracht.PrintGeannuleerd = true;
+        Overdracht.PrintKlaar = true;
+        if (Hoofdvenster)
+            Hoofdvenster->setEnabled(true);
+    }
+    QDialog::reject();
 }

@@ -5,11 +5,10 @@
 // window off while it is open, and closes. The main window's next
 // activation reads the state and prints.
 
+#include <QDialog>
 #include <QString>
-#include <QWidget>
 
 class QCheckBox;
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -22,13 +21,19 @@ struct PrintOverdracht {
     QString PrintTitel;
 };
 
-class TPrintDialoog1 : public QWidget {
+// A modeless QDialog: Enter presses the focused button or OK, Escape and a
+// window manager's close (Alt+F4) cancel.
+class TPrintDialoog1 : public QDialog {
     Q_OBJECT
 public:
     // The dialog writes into overdracht and disables and enables
     // hoofdvenster; it is a window of its own, so that disabling the main
     // window leaves it working.
     TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenster);
+
+    // Cancel, Escape and the window manager's close: the main window is
+    // enabled again and the hand-over says cancelled.
+    void reject() override;
 
     // Shown and not yet closed by OK, Cancel or the window system.
     bool IsOpen() const;
@@ -40,16 +45,11 @@ signals:
 
 protected:
     bool event(QEvent* gebeurtenis) override;
-    bool eventFilter(QObject* doel, QEvent* gebeurtenis) override;
-    void closeEvent(QCloseEvent* gebeurtenis) override;
 
 private:
     void FormActivate();
     void OKKnopClick();
     void CancelKnopClick();
-    void Annuleer();
-    void Sluit();
-    bool Toets(const QKeyEvent& toets);
 
     PrintOverdracht& Overdracht;
     QWidget* Hoofdvenster;

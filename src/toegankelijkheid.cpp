@@ -1,6 +1,7 @@
-#include "hoofdvenster.h"
+#include "toegankelijkheid.h"
 
 #include "besturingen.h"
+#include "vormgeving.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -78,27 +79,30 @@ std::function<QString(const QString&)> MetVoorvoegsel(const char* voorvoegsel)
 
 } // namespace
 
-void TForm1::ZetToegankelijkheid()
+void ZetToegankelijkheid(const Besturingen& besturingen, const QHash<QWidget*, QString>& hulpteksten)
 {
     for (const auto& [besturing, naam] : VasteNamen)
-        Onderdelen.Neem(besturing)->setAccessibleName(Vormgeving::Tekst(naam));
-    for (auto help = Hulpteksten.cbegin(); help != Hulpteksten.cend(); ++help) {
+        besturingen.Neem(besturing)->setAccessibleName(Vormgeving::Tekst(naam));
+    for (auto help = hulpteksten.cbegin(); help != hulpteksten.cend(); ++help) {
         if (!help.value().isEmpty())
             help.key()->setAccessibleDescription(help.value());
     }
 
-    for (std::size_t i = 0; i < Rijen.size(); ++i) {
-        const Rij& rij = Rijen[i];
-        const QString som = QStringLiteral("som %1").arg(i + 1);
-        const QByteArray oef = "Oef" + QByteArray::number(static_cast<int>(i + 1));
-        Onderdelen.Neem((oef + "Nummer").constData())->setAccessibleName(som);
-        Onderdelen.Neem((oef + "Maal").constData())->setAccessibleName(QStringLiteral("maal"));
-        Onderdelen.Neem((oef + "Is").constData())->setAccessibleName(QStringLiteral("is"));
-        rij.Result->setAccessibleName(QStringLiteral("antwoord op ") + som);
+    for (int i = 1; i <= 10; ++i) {
+        const QString som = QStringLiteral("som %1").arg(i);
+        const QByteArray oef = "Oef" + QByteArray::number(i);
+        const auto deel = [&](const char* naam) { return besturingen.Neem((oef + naam).constData()); };
+        deel("Nummer")->setAccessibleName(som);
+        deel("Maal")->setAccessibleName(QStringLiteral("maal"));
+        deel("Is")->setAccessibleName(QStringLiteral("is"));
+        auto* result = besturingen.Neem<QLineEdit>((oef + "Result").constData());
+        result->setAccessibleName(QStringLiteral("antwoord op ") + som);
 
         // "som 3: 7 x 8, antwoord 56, GOED": the whole row, read at the verdict.
-        ZetVoorlezing(rij.Kontrol, [som, term1 = QPointer<QLabel>(rij.Term1), term2 = QPointer<QLabel>(rij.Term2),
-                                    result = QPointer<QLineEdit>(rij.Result)](const QString& oordeel) {
+        ZetVoorlezing(besturingen.Neem<QLabel>((oef + "Kontrol").constData()),
+                      [som, term1 = QPointer<QLabel>(besturingen.Neem<QLabel>((oef + "Term1").constData())),
+                       term2 = QPointer<QLabel>(besturingen.Neem<QLabel>((oef + "Term2").constData())),
+                       result = QPointer<QLineEdit>(result)](const QString& oordeel) {
             if (!term1 || !term2 || !result)
                 return som;
             QString tekst = som + QStringLiteral(": ") + term1->text() + QStringLiteral(" x ") + term2->text();
@@ -120,5 +124,5 @@ void TForm1::ZetToegankelijkheid()
         {"Label51", "Percentage juist"},
     };
     for (const auto& [label, voorvoegsel] : tellers)
-        ZetVoorlezing(Onderdelen.Neem<QLabel>(label), MetVoorvoegsel(voorvoegsel));
+        ZetVoorlezing(besturingen.Neem<QLabel>(label), MetVoorvoegsel(voorvoegsel));
 }

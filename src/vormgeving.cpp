@@ -59,6 +59,20 @@ QString Tekst(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+namespace {
+constexpr char EigenForm[] = "maalvinkEigenForm";
+} // namespace
+
+void MarkeerEigenForm(QWidget* venster)
+{
+    venster->setProperty(EigenForm, true);
+}
+
+bool IsEigenForm(const QWidget* venster)
+{
+    return venster->property(EigenForm).toBool();
+}
+
 void ZetTip(QWidget* widget, const char* tip)
 {
     widget->setToolTip(Tekst(tip));
@@ -163,14 +177,12 @@ QWidget* Maak(const Besturing& rij, QWidget* ouder)
 {
     QWidget* widget = NieuweWidget(rij.Aard, ouder);
     widget->setObjectName(QString::fromLatin1(rij.Naam));
-    widget->setGeometry(rij.Links, rij.Boven, rij.Breedte, rij.Hoogte);
+    widget->setGeometry(rij.Plaats.Links, rij.Plaats.Boven, rij.Plaats.Breedte, rij.Plaats.Hoogte);
     ZetLetter(widget, rij.Lettertype);
     ZetKleuren(widget, rij.Voorgrond, rij.Achtergrond, rij.Aard == Soort::Veld || rij.Aard == Soort::Tekstvak);
     ZetFocusEnCursor(widget, rij.Aard, rij.Eigenschappen);
     if (rij.Tekst)
         ZetTekst(widget, Tekst(rij.Tekst));
-    if (rij.Tip)
-        ZetTip(widget, rij.Tip);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         const Qt::Alignment horizontaal = (rij.Eigenschappen & Rechts) ? Qt::AlignRight
             : (rij.Eigenschappen & Midden)                            ? Qt::AlignHCenter

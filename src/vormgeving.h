@@ -62,17 +62,26 @@ enum Eigenschap : unsigned {
     Cirkel = 64,       // barred-circle cursor
 };
 
-// One row of a region table. Colours of 0 leave the parent's colour.
+struct Plek {
+    int Links = 0;
+    int Boven = 0;
+    int Breedte = 0;
+    int Hoogte = 0;
+};
+
+// One row of a region table, written with designated initializers so each
+// value names its field; what a row leaves out keeps the default: no text,
+// the parent's font and colours. Tooltips and help texts are bound by name
+// elsewhere.
 struct Besturing {
-    const char* Naam;
-    Soort Aard;
-    int Links, Boven, Breedte, Hoogte;
-    const char* Tekst;
-    Letter Lettertype;
-    QRgb Voorgrond;
-    QRgb Achtergrond;
-    unsigned Eigenschappen;
-    const char* Tip;
+    const char* Naam = nullptr;
+    Soort Aard = Soort::Label;
+    Plek Plaats = {};
+    const char* Tekst = nullptr;
+    Letter Lettertype = {};
+    QRgb Voorgrond = 0;
+    QRgb Achtergrond = 0;
+    unsigned Eigenschappen = 0;
 };
 
 // The controls made from tables, by name. Asking for a name that was never
@@ -112,6 +121,11 @@ Besturingen MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder);
 
 QString Tekst(const char* utf8);
 
+// The program's own forms (the main window, the print dialog) are marked,
+// so that closing any other window never counts as coming back from one.
+void MarkeerEigenForm(QWidget* venster);
+bool IsEigenForm(const QWidget* venster);
+
 // Sets the tooltip and its five-second display time.
 void ZetTip(QWidget* widget, const char* tip);
 
@@ -123,8 +137,6 @@ void ZetGroeiendeTekst(QLabel* label, const QString& tekst, int minimaleBreedte,
 QPixmap StopPlaatje(int breedte, int hoogte);
 QPixmap PrinterPlaatje();
 QPixmap ProgrammaIcoon(int grootte = 32);
-QPixmap VinkPlaatje();
-QPixmap KruisPlaatje();
 
 // Button glyphs: a green tick for OK, a red cross for Cancel.
 QIcon VinkGlyph();

@@ -1,9 +1,13 @@
-#include "hoofdvenster.h"
+#include "wedstrijd.h"
 
 #include "besturingen.h"
+#include "foutpoort.h"
 #include "getallen.h"
+#include "instellingen.h"
 #include "klok.h"
+#include "oefenblad.h"
 #include "tekst.h"
+#include "vormgeving.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,47 +31,59 @@ QString PercentageTekst(std::int32_t behaald, std::int32_t maximum)
 
 } // namespace
 
-// The results panel of a timed run.
-void TForm1::BouwWedstrijd()
+Wedstrijd::Wedstrijd(Besturingen& regios, Oefenblad& blad, Instellingenpaneel& instellingen, QWidget* venster)
+    : QObject(venster)
+    , Blad(blad)
+    , Instellingen(instellingen)
+    , Venster(venster)
+    , Timer1(new QTimer(this))
+    , KlokVenster(regios.Neem<QLabel>("KlokVenster"))
+    , Startknop(regios.Neem<QPushButton>("Startknop"))
+    , ResetKnop(regios.Neem<QPushButton>("OKKnop1"))
+    , Uitslag(regios.Neem("Panel3"))
 {
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
     constexpr Letter Groot{"MS Sans Serif", 32, Vet};
     constexpr Letter Middel{"MS Sans Serif", 19, Vet};
-    Onderdelen.Voeg(Vormgeving::MaakAlle({
-        {"Label47", Soort::Label, 370, 44, 116, 24, "Puntentotaal", Middel, Kleur::Wit, 0, Midden, nullptr},
-        {"Label48", Soort::Label, 254, 116, 122, 37, "", Groot, Kleur::Geel, 0, Rechts, nullptr},
-        {"Label50", Soort::Label, 414, 124, 30, 24, "OP", Middel, Kleur::Wit, 0, Midden, nullptr},
-        {"Label49", Soort::Label, 480, 114, 122, 37, "", Groot, Kleur::Geel, 0, 0, nullptr},
-        {"Label51", Soort::Label, 348, 209, 98, 41, "", Groot, Kleur::Limoen, 0, Rechts, nullptr},
-        {"Label52", Soort::Label, 456, 208, 30, 37, "%", Groot, Kleur::Wit, 0, 0, nullptr},
-    }, Onderdelen.Neem("Panel3")));
-
-    KlokVenster = Onderdelen.Neem<QLabel>("KlokVenster");
-    OKKnop1 = Onderdelen.Neem<QPushButton>("OKKnop1");
-    Uitslag = Onderdelen.Neem("Panel3");
-    UitslagPunten = Onderdelen.Neem<QLabel>("Label48");
-    UitslagMaximum = Onderdelen.Neem<QLabel>("Label49");
-    UitslagPercentage = Onderdelen.Neem<QLabel>("Label51");
-    InstellingenGroep = Onderdelen.Neem("Instellingen");
-    HelpVak = Onderdelen.Neem("Help");
+    const Besturingen uitslag = Vormgeving::MaakAlle({
+        {.Naam = "Label47", .Plaats = {370, 44, 116, 24}, .Tekst = "Puntentotaal", .Lettertype = Middel,
+         .Voorgrond = Kleur::Wit, .Eigenschappen = Midden},
+        {.Naam = "Label48", .Plaats = {254, 116, 122, 37}, .Tekst = "", .Lettertype = Groot, .Voorgrond = Kleur::Geel,
+         .Eigenschappen = Rechts},
+        {.Naam = "Label50", .Plaats = {414, 124, 30, 24}, .Tekst = "OP", .Lettertype = Middel, .Voorgrond = Kleur::Wit,
+         .Eigenschappen = Midden},
+        {.Naam = "Label49", .Plaats = {480, 114, 122, 37}, .Tekst = "", .Lettertype = Groot, .Voorgrond = Kleur::Geel},
+        {.Naam = "Label51", .Plaats = {348, 209, 98, 41}, .Tekst = "", .Lettertype = Groot,
+         .Voorgrond = Kleur::Limoen, .Eigenschappen = Rechts},
+        {.Naam = "Label52", .Plaats = {456, 208, 30, 37}, .Tekst = "%", .Lettertype = Groot, .Voorgrond = Kleur::Wit},
+    }, Uitslag);
+    regios.Voeg(uitslag);
+    UitslagPunten = uitslag.Neem<QLabel>("Label48");
+    UitslagMaximum = uitslag.Neem<QLabel>("Label49");
+    UitslagPercentage = uitslag.Neem<QLabel>("Label51");
 }
 
-void TForm1::VerbindWedstrijd()
+void Wedstrijd::Verbind()
 {
-    Verbind(Startknop, &QPushButton::clicked, [this] { StartknopClick(); });
-    Verbind(OKKnop1, &QPushButton::clicked, [this] { OKKnop1Click(); });
-    Verbind(Timer1, &QTimer::timeout, [this] { Timer1Timer(); });
+    using Foutpoort::Verbind;
+    Verbind(Venster, Startknop, &QPushButton::clicked, this, [this] { StartknopClick(); });
+    Verbind(Venster, ResetKnop, &QPushButton::clicked, this, [this] { OKKnop1Click(); });
+    Verbind(Venster, Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(&Instellingen, &Instellingenpaneel::timerMinutenAanvaard, Startknop,
+            [this](std::int32_t minuten) { Startknop->setVisible(minuten > 0); });
 }
 
 // The minutes are the value in force, always a whole number: an entry being
 // typed or left unreadable never reaches here. With 0 or less the run ends
 // at its first tick.
-void TForm1::StartknopClick()
+void Wedstrijd::StartknopClick()
 {
-    NieuweOefening();
-    NieuweReeks();
-    Rijen[0].Result->setFocus(Qt::OtherFocusReason);
-    const std::int32_t minuten = Instelling(TimerMinuten);
-    EindTijd = HuidigMoment() + minuten * Minuut;
+    Blad.NieuweOefening();
+    Blad.NieuweReeks();
+    Blad.FocusEersteAntwoord();
+    EindTijd = HuidigMoment() + Instellingen.TimerMinuten() * Minuut;
     Startknop->hide();
     // The clock keeps its last text until the first tick.
     KlokVenster->show();
@@ -75,18 +91,18 @@ void TForm1::StartknopClick()
     // A timer still running from a run just reset keeps its rhythm.
     if (!Timer1->isActive())
         Timer1->start();
-    OKKnop1->show();
-    InstellingenGroep->setEnabled(false);
+    ResetKnop->show();
+    Instellingen.ZetBeschikbaar(false);
 }
 
-void TForm1::Timer1Timer()
+void Wedstrijd::Timer1Timer()
 {
     TimerTik();
 }
 
 // The remaining time comes from the clock at every tick, never from counting
 // ticks, so a late or missed tick does not put the clock wrong.
-void TForm1::TimerTik()
+void Wedstrijd::TimerTik()
 {
     if (!TimerLoopt)
         return;
@@ -106,7 +122,7 @@ void TForm1::TimerTik()
 
 // A 12-hour time with its designator is wider than the clock: the font
 // shrinks until the whole text fits, the clock keeps its size.
-void TForm1::ZetKloktekst(const QString& tekst)
+void Wedstrijd::ZetKloktekst(const QString& tekst)
 {
     constexpr int Grootste = 19;
     QFont font = KlokVenster->font();
@@ -119,71 +135,48 @@ void TForm1::ZetKloktekst(const QString& tekst)
     KlokVenster->setText(tekst);
 }
 
-void TForm1::EindeWedstrijd()
+void Wedstrijd::EindeWedstrijd()
 {
     TimerLoopt = false;
     Timer1->stop();
-    // Takes the focus from an answer being typed, so its exit rule tidies
-    // it before the check. With another window active no focus moves and no
-    // exit runs: the answer is tidied here then, the same way.
-    if (!isActiveWindow()) {
-        for (int rij = 0; rij < int(Rijen.size()); ++rij) {
-            if (focusWidget() == Rijen[static_cast<std::size_t>(rij)].Result)
-                OefResultExit(rij);
-        }
-    }
-    BladPaneel->setEnabled(false);
-    // A hidden button that kept the focus would still be pressed by Enter.
-    Kontroleer->clearFocus();
-    Kontroleer->hide();
-    KontroleerOefening();
+    // A context menu left open on an answer field would stay above the
+    // results and act on a locked sheet.
+    while (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    Blad.Vergrendel();
+    Blad.KontroleerOefening();
 
-    MaximumPunten -= OnbeantwoordAanEinde();
-    const bool berekenbaar = MaximumPunten != 0;
-    const QString punten = berekenbaar ? NaarQt(SchrijfGeheelGetal(BehaaldePunten)) : QStringLiteral("0");
-    const QString maximum = berekenbaar ? NaarQt(SchrijfGeheelGetal(MaximumPunten)) : QStringLiteral("0");
+    Blad.VerminderMaximum(Blad.OnbeantwoordAanEinde());
+    const bool berekenbaar = Blad.Maximum() != 0;
+    const QString punten = berekenbaar ? NaarQt(SchrijfGeheelGetal(Blad.Behaald())) : QStringLiteral("0");
+    const QString maximum = berekenbaar ? NaarQt(SchrijfGeheelGetal(Blad.Maximum())) : QStringLiteral("0");
     // Both fit their text and keep the edge that faces "OP".
     Vormgeving::ZetGroeiendeTekst(UitslagPunten, punten, 0, true);
     Vormgeving::ZetGroeiendeTekst(UitslagMaximum, maximum, 0);
-    UitslagPercentage->setText(PercentageTekst(BehaaldePunten, MaximumPunten));
+    UitslagPercentage->setText(PercentageTekst(Blad.Behaald(), Blad.Maximum()));
 
     Uitslag->show();
-    VolgendeOefening->hide();
-}
-
-// The empty answer fields at the foot of the sheet, up to the first answered
-// one: rows the time did not reach count neither as points nor as maximum.
-int TForm1::OnbeantwoordAanEinde() const
-{
-    int leeg = 0;
-    for (auto rij = Rijen.rbegin(); rij != Rijen.rend() && rij->Result->text().isEmpty(); ++rij)
-        ++leeg;
-    return leeg;
+    Blad.MaxTerm1Enter();
+    emit afgelopen();
 }
 
 // Leaves a run or its results for practice with a fresh series. The timer is
 // left alone: a running one stops at its next tick, on the hidden clock.
-void TForm1::OKKnop1Click()
+void Wedstrijd::OKKnop1Click()
 {
-    BladPaneel->setEnabled(true);
-    Kontroleer->show();
+    Blad.Ontgrendel();
     KlokVenster->hide();
-    OKKnop1->hide();
-    TimerMinuten.Veld->setText(QStringLiteral("0"));
-    TimerMinuten.InKracht = TimerMinuten.Veld->text();
+    ResetKnop->hide();
+    Instellingen.ZetTimerMinutenNul();
     Uitslag->hide();
-    NieuweOefening();
-    NieuweReeks();
-    InstellingenGroep->setEnabled(true);
+    Blad.NieuweOefening();
+    Blad.NieuweReeks();
+    Instellingen.ZetBeschikbaar(true);
 }
 
-// Escape presses RESET while it is shown, as a cancel button does; the help
-// box keeps Escape for itself.
-bool TForm1::WedstrijdToets(const QKeyEvent& toets)
+bool Wedstrijd::Toets(const QKeyEvent& toets)
 {
-    constexpr Qt::KeyboardModifiers Wijzigers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if (toets.key() != Qt::Key_Escape || (toets.modifiers() & Wijzigers) || OKKnop1->isHidden()
-        || QApplication::focusWidget() == HelpVak)
+    if (!IsEscape(toets) || ResetKnop->isHidden())
         return false;
     OKKnop1Click();
     return true;

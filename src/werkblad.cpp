@@ -1,15 +1,17 @@
-#include "hoofdvenster.h"
+#include "werkblad.h"
 
 #include "afdrukken.h"
 #include "besturingen.h"
 #include "controle.h"
+#include "foutpoort.h"
 #include "getallen.h"
+#include "oefenblad.h"
 #include "tekst.h"
+#include "vormgeving.h"
 
-#include <QGuiApplication>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -24,76 +26,82 @@ QString Regels(const std::vector<std::string>& regels)
 
 } // namespace
 
-// The hidden document that holds the sheet being printed.
-void TForm1::BouwWerkblad()
+Werkblad::Werkblad(Besturingen& regios, Oefenblad& blad, QWidget* venster)
+    : QObject(venster)
+    , BladOpScherm(blad)
+    , Venster(venster)
+    , RichEdit1(regios.Neem<QTextEdit>("RichEdit1"))
+    , Image3(static_cast<Plaatje*>(Vormgeving::Maak(
+          {.Naam = "Image3", .Aard = Soort::Plaatje, .Plaats = {718, 30, 37, 36}}, regios.Neem("Instellingen"))))
+    // 87 blanks, a tab and the bar that divides the columns.
+    , Scheidingsregel(QString(87, QLatin1Char(' ')) + QStringLiteral("\t|"))
 {
-    RichEdit1 = Onderdelen.Neem<QTextEdit>("RichEdit1");
+    Image3->setPixmap(Vormgeving::PrinterPlaatje());
+    Image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    regios.Voeg(Image3);
+
+    RichEdit1->setFocusPolicy(Qt::NoFocus);
     RichEdit1->setFont(WerkbladLetter());
     RichtDocumentIn(*RichEdit1->document());
 }
 
-void TForm1::VerbindWerkblad()
+Werkblad::~Werkblad()
 {
-    Verbind(Onderdelen.Neem<Plaatje>("Image3"), &Plaatje::geklikt, [this] { Image3Click(); });
+    delete PrintDialoog;
+}
+
+void Werkblad::Verbind()
+{
+    Foutpoort::Verbind(Venster, Image3, &Plaatje::geklikt, this, [this] { Image3Click(); });
+}
+
+bool Werkblad::DialoogOpen() const
+{
+    return PrintDialoog && PrintDialoog->IsOpen();
+}
+
+void Werkblad::ActiveerDialoog()
+{
+    if (PrintDialoog)
+        PrintDialoog->activateWindow();
 }
 
 // Every click makes a fresh dialog, so it opens with "Oefening" and the box
 // unticked whatever was chosen before.
-void TForm1::Image3Click()
+void Werkblad::Image3Click()
 {
-    if (PrintDialoog && PrintDialoog->IsOpen()) {
+    if (DialoogOpen()) {
         PrintDialoog->activateWindow();
         return;
     }
-    PrintDialoog = new TPrintDialoog1(Overdracht, this);
-    connect(PrintDialoog, &TPrintDialoog1::gesloten, this, &TForm1::PrintDialoogGesloten);
+    PrintDialoog = new TPrintDialoog1(Overdracht, Venster);
+    connect(PrintDialoog, &TPrintDialoog1::gesloten, this, &Werkblad::dialoogGesloten);
     PrintDialoog->show();
     PrintDialoog->activateWindow();
 }
 
-// The dialog's close owes the main window one activation. It comes when the
-// main window takes the focus back; if the main window already has it (a
-// window manager gave it while the dialog was open), it comes right away.
-void TForm1::PrintDialoogGesloten()
-{
-    ActivatieVerschuldigd = true;
-    QTimer::singleShot(0, this, [this] {
-        if (!ActivatieVerschuldigd)
-            return;
-        if (QGuiApplication::focusWindow() == windowHandle() && windowHandle()) {
-            ActivatieVerschuldigd = false;
-            Veilig([this] { FormActivate(); });
-        } else {
-            activateWindow();
-        }
-    });
-}
-
-// Runs after every new sheet on activation; it prints only when the print
-// dialog has just been confirmed.
-void TForm1::PrintSchriftelijkeOefening()
+void Werkblad::PrintSchriftelijkeOefening()
 {
     if (!Overdracht.PrintKlaar || Overdracht.PrintGeannuleerd)
         return;
     if (!Printer)
         Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog printerSetup(Printer.get(), this);
+    QPrintDialog printerSetup(Printer.get(), Venster);
     printerSetup.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     printerSetup.setOption(QAbstractPrintDialog::PrintPageRange, false);
     Overdracht.PrintKlaar = printerSetup.exec() == QDialog::Accepted;
     // Without a window manager nobody hands the focus back once the setup
     // has closed; coming back from it is no activation.
-    activateWindow();
+    Venster->activateWindow();
     if (!Overdracht.PrintKlaar)
         return;
 
     ZaaiWillekeurig();
-    const Rij& rij = Rijen[0];
     for (Opgave& opgave : Opgaven) {
         opgave.Teken = "x";
-        MaakSom(rij.Term1, rij.Term2, rij.Kontrol, rij.Result);
-        opgave.Vermenigvuldigtal = NaarStd(rij.Term1->text());
-        opgave.Vermenigvuldiger = NaarStd(rij.Term2->text());
+        const SomTeksten som = BladOpScherm.MaakSom(0);
+        opgave.Vermenigvuldigtal = som.Term1;
+        opgave.Vermenigvuldiger = som.Term2;
         opgave.Product = ProductTekst(opgave.Vermenigvuldigtal, opgave.Vermenigvuldiger);
     }
 
@@ -104,9 +112,10 @@ void TForm1::PrintSchriftelijkeOefening()
 
 // One pass: the sheet into the document, the document to the printer as
 // one job with an empty title.
-void TForm1::DrukBlad(Blad blad)
+void Werkblad::DrukBlad(Blad blad)
 {
-    RichEdit1->setPlainText(Regels(BladRegels(Opgaven, blad, NaarStd(Overdracht.PrintTitel), NaarStd(Scheidingsregel))));
+    RichEdit1->setPlainText(
+        Regels(BladRegels(Opgaven, blad, NaarStd(Overdracht.PrintTitel), NaarStd(Scheidingsregel))));
     Printer->setDocName(QString());
     const QString bestand = Printer->outputFileName();
     const bool eigenBestand = blad == Blad::Oplossingen && !bestand.isEmpty();

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -424,13 +425,15 @@ void TstHoofdvenster::activatie_data()
 {
     QTest::addColumn<QString>("soort");
     QTest::addColumn<bool>("nieuwBlad");
-    QTest::newRow("form of ours") << "QDialog" << true;
+    QTest::newRow("form of ours") << "eigen" << true;
+    QTest::newRow("another dialog") << "QInputDialog" << false;
     QTest::newRow("message box") << "QMessageBox" << false;
     QTest::newRow("printer setup dialog") << "QPrintDialog" << false;
 }
 
 // A sheet is made when the main window takes over from another form of
-// ours, never when it comes back from a message box or a system dialog.
+// ours, never when it comes back from any other dialog: the pupil's answers
+// stay.
 void TstHoofdvenster::activatie()
 {
     QFETCH(QString, soort);
@@ -448,8 +451,12 @@ void TstHoofdvenster::activatie()
         ander = std::make_unique<QMessageBox>(QMessageBox::Information, "Maalvink", "Even geduld.");
     else if (soort == "QPrintDialog")
         ander = std::make_unique<QPrintDialog>(&printer);
+    else if (soort == "QInputDialog")
+        ander = std::make_unique<QInputDialog>();
     else
         ander = std::make_unique<QDialog>();
+    if (soort == "eigen")
+        Vormgeving::MarkeerEigenForm(ander.get());
     ander->show();
     ander->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(ander.get()));

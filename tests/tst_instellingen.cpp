@@ -5,6 +5,7 @@
 #include "getallen.h"
 #include "sommen.h"
 #include "venster.h"
+#include "vormgeving.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -396,6 +397,7 @@ void TstInstellingen::leegVeldBijNieuwBlad()
     bewaker.start(50);
 
     QDialog eigen;
+    Vormgeving::MarkeerEigenForm(&eigen);
     eigen.show();
     eigen.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&eigen));

@@ -58,8 +58,8 @@ void TstPlaatjes::plaatje_data()
     QTest::newRow("printer") << Plaatjesmaker(&Vormgeving::PrinterPlaatje) << QSize(32, 32);
     QTest::newRow("icon 32") << Plaatjesmaker([] { return Vormgeving::ProgrammaIcoon(); }) << QSize(32, 32);
     QTest::newRow("icon 48") << Plaatjesmaker([] { return Vormgeving::ProgrammaIcoon(48); }) << QSize(48, 48);
-    QTest::newRow("tick") << Plaatjesmaker(&Vormgeving::VinkPlaatje) << QSize(18, 18);
-    QTest::newRow("cross") << Plaatjesmaker(&Vormgeving::KruisPlaatje) << QSize(18, 18);
+    QTest::newRow("tick") << Plaatjesmaker([] { return Vormgeving::VinkGlyph().pixmap(QSize(18, 18)); }) << QSize(18, 18);
+    QTest::newRow("cross") << Plaatjesmaker([] { return Vormgeving::KruisGlyph().pixmap(QSize(18, 18)); }) << QSize(18, 18);
 }
 
 // Each picture has the asked logical size, twice as many device pixels on

@@ -1,0 +1,74 @@
+#pragma once
+// The settings panel: four number fields with their edit protocol and five
+// options. The controls hold the settings; the values in force are handed
+// out as a SomInstellingen. Every accepted change restarts the series with
+// a fresh sheet.
+
+#include "sommen.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+class Besturingen;
+class Invoerveld;
+class Oefenblad;
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+class Instellingenpaneel : public QObject {
+    Q_OBJECT
+public:
+    // Fills the group box Instellingen; restarts go to the sheet.
+    Instellingenpaneel(Besturingen& regios, Oefenblad& blad, QWidget* venster);
+    void Verbind();
+
+    // The settings a sum is drawn from: the values in force, never a text
+    // that is being typed or was left unreadable.
+    SomInstellingen HuidigeInstellingen() const;
+    std::int32_t TimerMinuten() const;
+    // RESET: the minutes back to "0", in force at once.
+    void ZetTimerMinutenNul();
+    // A timed run shuts the whole group box off, pictures included.
+    void ZetBeschikbaar(bool beschikbaar);
+
+signals:
+    // TimerMinuten was left with an accepted entry: START shows for a
+    // number above 0.
+    void timerMinutenAanvaard(std::int32_t minuten);
+
+private:
+    enum class Aanvaarding { Bereik, Decimalen, Timer };
+    struct Getalveld {
+        Invoerveld* Veld = nullptr;
+        QString Oud;            // the text saved by the click (OudeMaxTerm1 ...)
+        QString InKracht;       // the last accepted text, the value in force
+        bool Bewerkt = false;   // clicked and not yet left
+        Aanvaarding Regel = Aanvaarding::Bereik;
+    };
+
+    std::int32_t Instelling(const Getalveld& veld) const;
+    void GetalveldClick(Getalveld& veld);
+    void GetalveldKeyPress(Getalveld& veld);
+    void GetalveldExit(Getalveld& veld);
+    void AanvaardInvoer(Getalveld& veld);
+    void TekenKeuzeClick(QCheckBox* vak);
+    void GeheleGetallenClick();
+    void VermenigvuldigtalGroterDanVermenigvuldigerClick();
+
+    Oefenblad& Blad;
+    QWidget* Venster;
+    QWidget* Groep;   // Instellingen
+    QCheckBox* Positief = nullptr;
+    QCheckBox* Negatief = nullptr;
+    QCheckBox* PositiefNegatief = nullptr;
+    QCheckBox* GeheleGetallen = nullptr;
+    QCheckBox* VermenigvuldigtalGroterDanVermenigvuldiger = nullptr;
+    QLabel* NaDeKomma = nullptr;
+    Getalveld MaxTerm1;
+    Getalveld MaxTerm2;
+    Getalveld CijfersNaDeKomma;
+    Getalveld TimerMinutenVeld;
+};

@@ -1,0 +1,89 @@
+#pragma once
+// The sheet: ten sums with their answer fields and verdicts, the checking,
+// and the points of the series with the series number.
+
+#include "sommen.h"
+
+#include <QObject>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class Besturingen;
+class Invoerveld;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+class Oefenblad : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int AantalRijen = 10;
+
+    struct Rij {
+        QLabel* Term1 = nullptr;
+        QLabel* Term2 = nullptr;
+        Invoerveld* Result = nullptr;
+        QLabel* Kontrol = nullptr;
+    };
+
+    // Fills Panel1 with the rows and Panel2 with the points; takes the
+    // series number and the two buttons from the window's regions. The
+    // settings in force are asked for at every sum.
+    Oefenblad(Besturingen& regios, std::function<SomInstellingen()> instellingen, QWidget* venster);
+    void Verbind();
+
+    // One sum drawn into row i (0 to 9), its answer and verdict emptied.
+    SomTeksten MaakSom(int rij);
+    void NieuweOefening();
+    void KontroleerOefening();
+    void NieuweReeks();
+    void ToonPunten();
+    // Entering any answer or settings field hides VOLGENDE OEFENING.
+    void MaxTerm1Enter();
+    void FocusEersteAntwoord();
+
+    // The end of a timed run locks the sheet and hides CONTROLEER; RESET
+    // opens it again.
+    void Vergrendel();
+    void Ontgrendel();
+    // The empty answer fields at the foot of the sheet, up to the first
+    // answered one.
+    int OnbeantwoordAanEinde() const;
+    void VerminderMaximum(std::int32_t rijen);
+    std::int32_t Behaald() const { return BehaaldePunten; }
+    std::int32_t Maximum() const { return MaximumPunten; }
+
+    const Rij& rij(int i) const { return Rijen[static_cast<std::size_t>(i)]; }
+
+signals:
+    // CONTROLEER has judged every row and counted the points.
+    void gecontroleerd();
+    // A new sheet stands on the screen.
+    void nieuwBlad();
+
+private:
+    void OefResultClick(int rij);
+    void OefResultExit(int rij);
+    void OefResultKeyPress(int rij);
+    void KontroleerClick();
+    void KontroleerSom(const QString& antwoord, const QString& term1, QLabel* kontrol, const QString& term2);
+    void VolgendeOefeningClick();
+
+    QWidget* Venster;
+    std::function<SomInstellingen()> Instellingen;
+    std::array<Rij, AantalRijen> Rijen;
+    QWidget* BladPaneel;           // Panel1
+    QLabel* Reeksteller;
+    QLabel* BehaaldePuntenLabel = nullptr;   // Label6
+    QLabel* MaximumPuntenLabel = nullptr;    // Label8
+    QPushButton* VolgendeOefening;
+    QPushButton* Kontroleer;
+
+    std::int32_t BehaaldePunten = 0;
+    std::int32_t VastgelegdePunten = 0;
+    std::int32_t MaximumPunten = 0;
+    std::int32_t OefeningPunten = 0;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The timed run: START, the one-second tick with the countdown, the end
+// with the results panel, and RESET. Moments are milliseconds (klok.h).
+
+#include <QObject>
+
+#include <cstdint>
+
+class Besturingen;
+class Instellingenpaneel;
+class Oefenblad;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+class Wedstrijd : public QObject {
+    Q_OBJECT
+public:
+    // Fills the results panel Panel3 and takes the clock, START and RESET
+    // from the window's regions.
+    Wedstrijd(Besturingen& regios, Oefenblad& blad, Instellingenpaneel& instellingen, QWidget* venster);
+    void Verbind();
+
+    // Escape presses RESET while it is shown, as a cancel button does.
+    bool Toets(const QKeyEvent& toets);
+
+signals:
+    // The time is up: the sheet is checked and the results are shown.
+    void afgelopen();
+
+private:
+    void StartknopClick();
+    void Timer1Timer();
+    void TimerTik();
+    void EindeWedstrijd();
+    void ZetKloktekst(const QString& tekst);
+    void OKKnop1Click();
+
+    Oefenblad& Blad;
+    Instellingenpaneel& Instellingen;
+    QWidget* Venster;
+    QTimer* Timer1;
+    QLabel* KlokVenster;
+    QPushButton* Startknop;
+    QPushButton* ResetKnop;            // OKKnop1
+    QWidget* Uitslag;                  // Panel3
+    QLabel* UitslagPunten = nullptr;   // Label48
+    QLabel* UitslagMaximum = nullptr;  // Label49
+    QLabel* UitslagPercentage = nullptr;   // Label51
+    bool TimerLoopt = false;
+    std::int64_t EindTijd = 0;
+};

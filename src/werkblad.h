@@ -1,0 +1,59 @@
+#pragma once
+// The written worksheet: the printer picture opens the print dialog, and
+// the main window's activation after a confirmed dialog draws forty sums,
+// composes the worksheet (and the solutions sheet) in the hidden document
+// RichEdit1 and prints them.
+
+#include "bladregels.h"
+#include "printdialoog.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class Besturingen;
+class Oefenblad;
+class Plaatje;
+class QPrinter;
+class QTextEdit;
+class QWidget;
+
+class Werkblad : public QObject {
+    Q_OBJECT
+public:
+    // Places the printer picture in Instellingen and takes RichEdit1 from
+    // the window's regions; the forty sums are drawn on row 1 of the sheet.
+    Werkblad(Besturingen& regios, Oefenblad& blad, QWidget* venster);
+    ~Werkblad() override;
+    void Verbind();
+
+    // The print step after every new sheet on activation: prints only when
+    // the print dialog has just been confirmed.
+    void PrintSchriftelijkeOefening();
+
+    bool DialoogOpen() const;
+    void ActiveerDialoog();
+    // What the print dialog last handed over, as the print step left it.
+    const PrintOverdracht& Printstand() const { return Overdracht; }
+
+signals:
+    // The print dialog was answered and has closed; the main window owes
+    // itself an activation.
+    void dialoogGesloten();
+
+private:
+    void Image3Click();
+    void DrukBlad(Blad blad);
+
+    Oefenblad& BladOpScherm;
+    QWidget* Venster;
+    QTextEdit* RichEdit1;
+    Plaatje* Image3;
+    QString Scheidingsregel;
+    PrintOverdracht Overdracht;
+    Opgaventabel Opgaven;
+    QPointer<TPrintDialoog1> PrintDialoog;
+    std::unique_ptr<QPrinter> Printer;
+};
