@@ -182,6 +182,7 @@ void Oefenblad::MaxTerm1Enter()
 void Oefenblad::KontroleerClick()
 {
     KontroleerOefening();
+    emit gecontroleerd();
 }
 
 void Oefenblad::KontroleerSom(const QString& antwoord, const QString& term1, QLabel* kontrol, const QString& term2)
@@ -203,7 +204,6 @@ void Oefenblad::KontroleerOefening()
     BehaaldePunten += OefeningPunten;
     ToonPunten();
     VolgendeOefening->show();
-    emit gecontroleerd();
 }
 
 void Oefenblad::ToonPunten()

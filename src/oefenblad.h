@@ -59,7 +59,7 @@ public:
     const Rij& rij(int i) const { return Rijen[static_cast<std::size_t>(i)]; }
 
 signals:
-    // CONTROLEER has judged every row and counted the points.
+    // CONTROLEER was pressed: every row is judged and the points counted.
     void gecontroleerd();
     // A new sheet stands on the screen.
     void nieuwBlad();

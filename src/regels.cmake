@@ -9,4 +9,5 @@ add_library(maalvink_regels STATIC
 )
 target_include_directories(maalvink_regels PUBLIC ${maalvink_bron})
 target_link_libraries(maalvink_regels PRIVATE maalvink_warnings)
+set_target_properties(maalvink_regels PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
 set_source_files_properties(${maalvink_bron}/getallen.cpp PROPERTIES COMPILE_OPTIONS "-Wconversion;-Wsign-conversion")
