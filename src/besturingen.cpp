@@ -49,6 +49,14 @@ Invoerveld::Invoerveld(QWidget* ouder)
     setAcceptDrops(false);
 }
 
+void Invoerveld::klik()
+{
+    if (hasFocus())
+        emit geklikt();
+    else
+        setFocus(Qt::MouseFocusReason);
+}
+
 void Invoerveld::dragEnterEvent(QDragEnterEvent* gebeurtenis)
 {
     gebeurtenis->ignore();

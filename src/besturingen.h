@@ -23,6 +23,10 @@ public:
     // Select the whole text when the focus arrives by keyboard or program.
     void setSelecteerBijBinnenkomst(bool selecteer) { SelecteerBijBinnenkomst = selecteer; }
 
+    // What a left click does: the focus arrives as by the mouse, or a field
+    // that has it already is clicked again.
+    void klik();
+
 signals:
     void binnen();
     void buiten();
@@ -71,6 +75,9 @@ class Plaatje : public QLabel {
     Q_OBJECT
 public:
     explicit Plaatje(QWidget* ouder = nullptr);
+
+    // What a click on the picture does.
+    void klik() { emit geklikt(); }
 
 signals:
     void geklikt();

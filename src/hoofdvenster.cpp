@@ -5,6 +5,7 @@
 #include "hulp.h"
 #include "instellingen.h"
 #include "oefenblad.h"
+#include "sneltoetsen.h"
 #include "wedstrijd.h"
 #include "werkblad.h"
 
@@ -133,6 +134,7 @@ void TForm1::BouwVenster()
     Uitleg->Verbind();
     connect(Schriftelijk, &Werkblad::dialoogGesloten, this, &TForm1::PrintDialoogGesloten);
     Foutpoort::Verbind(this, Onderdelen.Neem<Plaatje>("Image4"), &Plaatje::geklikt, this, [this] { Image4Click(); });
+    InstalleerSneltoetsen(this, Onderdelen);
 
     // Centred on the screen; a window larger than the screen keeps its
     // title bar on it, so it can still be reached and moved.

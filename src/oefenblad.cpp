@@ -135,6 +135,8 @@ SomTeksten Oefenblad::MaakSom(int rij)
     const SomTeksten som = TrekSom(Instellingen());
     r.Term1->setText(NaarQt(som.Term1));
     r.Term2->setText(NaarQt(som.Term2));
+    // A screen reader says the sum on entering its answer field.
+    r.Result->setAccessibleName(QStringLiteral("som %1: %2 x %3, antwoord").arg(rij + 1).arg(r.Term1->text(), r.Term2->text()));
     MaakLeeg(r.Result);
     r.Kontrol->clear();
     return som;

@@ -58,6 +58,10 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
     CancelKnop = besturingen.Neem<QPushButton>("CancelKnop");
 
     Edit1->setMaxLength(std::numeric_limits<int>::max());
+    // The window text "PrintDialoog1" is nowhere shown; a screen reader
+    // names the dialog for what it does.
+    setAccessibleName(QStringLiteral("Schriftelijke opgave printen"));
+    Edit1->setAccessibleName(QStringLiteral("Titel van de oefening"));
     OKKnop->setIcon(Vormgeving::VinkGlyph());
     CancelKnop->setIcon(Vormgeving::KruisGlyph());
     OKKnop->setDefault(true);

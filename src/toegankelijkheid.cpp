@@ -24,7 +24,10 @@ const Toegankelijk VasteNamen[] = {
     {"TimerMinuten", "Timer in minuten"},
     {"RadioGroup1", "Teken van de getallen"},
     {"Groep1", "Soort getallen"},
-    {"VermenigvuldigtalGroterDanVermenigvuldiger", "Vermenigvuldigtal niet kleiner dan vermenigvuldiger"},
+    // Check boxes start with their caption, so voice control finds them by
+    // what it sees.
+    {"VermenigvuldigtalGroterDanVermenigvuldiger",
+     "Verm.tal > Vermenigvuldiger: vermenigvuldigtal niet kleiner dan vermenigvuldiger"},
     {"GeheleGetallen", "Gehele getallen"},
     {"CijfersNaDeKomma", "Cijfers na de komma"},
     {"Image3", "Schriftelijke opgave printen"},
@@ -95,8 +98,8 @@ void ZetToegankelijkheid(const Besturingen& besturingen, const QHash<QWidget*, Q
         deel("Nummer")->setAccessibleName(som);
         deel("Maal")->setAccessibleName(QStringLiteral("maal"));
         deel("Is")->setAccessibleName(QStringLiteral("is"));
+        // The answer field names its sum itself, renewed with every sum.
         auto* result = besturingen.Neem<QLineEdit>((oef + "Result").constData());
-        result->setAccessibleName(QStringLiteral("antwoord op ") + som);
 
         // "som 3: 7 x 8, antwoord 56, GOED": the whole row, read at the verdict.
         ZetVoorlezing(besturingen.Neem<QLabel>((oef + "Kontrol").constData()),

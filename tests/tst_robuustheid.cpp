@@ -134,7 +134,11 @@ QString HulpBeloftes(const Venster& v)
         return QStringLiteral("the help box can be typed into");
     if (!tekst.isEmpty()) {
         const QList<QWidget*> alle = v.form()->findChildren<QWidget*>();
-        if (std::none_of(alle.begin(), alle.end(), [&](QWidget* w) { return w->accessibleDescription() == tekst; }))
+        if (std::none_of(alle.begin(), alle.end(), [&](QWidget* w) {
+                // The description is the help text, and a shortcut after it.
+                const QString beschrijving = w->accessibleDescription();
+                return beschrijving == tekst || beschrijving.startsWith(tekst + QLatin1Char('\n'));
+            }))
             return QStringLiteral("the help box reads '%1'").arg(tekst.left(40));
     }
     if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == v.form() && !focus->isVisible())

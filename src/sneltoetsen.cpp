@@ -1,0 +1,78 @@
+#include "sneltoetsen.h"
+
+#include "besturingen.h"
+#include "foutpoort.h"
+#include "vormgeving.h"
+
+#include <QPushButton>
+#include <QShortcut>
+
+#include <iterator>
+
+namespace {
+
+// F-keys mean nothing else here; the screen reader keeps its own keys and
+// the keypad, Tab, Enter and Escape keep theirs.
+const Sneltoets Sneltoetsen[] = {
+    {"Image1", QKeySequence(Qt::Key_F1)},
+    {"Kontroleer", QKeySequence(Qt::Key_F2)},
+    {"VolgendeOefening", QKeySequence(Qt::Key_F3)},
+    {"Startknop", QKeySequence(Qt::Key_F4)},
+    {"MaxTerm1", QKeySequence(Qt::Key_F5)},
+    {"MaxTerm2", QKeySequence(Qt::Key_F6)},
+    {"TimerMinuten", QKeySequence(Qt::Key_F7)},
+    {"CijfersNaDeKomma", QKeySequence(Qt::Key_F8)},
+    {"Image3", QKeySequence(Qt::Key_F9)},
+    {"Positief", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+    {"Negatief", QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+    {"PositiefNegatief", QKeySequence(Qt::SHIFT | Qt::Key_F7)},
+    {"GeheleGetallen", QKeySequence(Qt::SHIFT | Qt::Key_F8)},
+    {"VermenigvuldigtalGroterDanVermenigvuldiger", QKeySequence(Qt::SHIFT | Qt::Key_F9)},
+};
+
+// What a left click on the control does. A button or check box takes the
+// focus first, so the exit rule of a field being edited runs before it
+// acts; a settings field runs its click step; a picture takes no focus.
+void Klik(QWidget* besturing)
+{
+    if (auto* knop = qobject_cast<QAbstractButton*>(besturing)) {
+        knop->setFocus(Qt::ShortcutFocusReason);
+        knop->click();
+    } else if (auto* veld = qobject_cast<Invoerveld*>(besturing)) {
+        veld->klik();
+    } else if (auto* plaatje = qobject_cast<Plaatje*>(besturing)) {
+        plaatje->klik();
+    }
+}
+
+} // namespace
+
+const Sneltoets* SneltoetsenBegin()
+{
+    return std::begin(Sneltoetsen);
+}
+
+const Sneltoets* SneltoetsenEinde()
+{
+    return std::end(Sneltoetsen);
+}
+
+void InstalleerSneltoetsen(QWidget* venster, const Besturingen& besturingen)
+{
+    for (const Sneltoets& sneltoets : Sneltoetsen) {
+        QWidget* besturing = besturingen.Neem(sneltoets.Besturing);
+        auto* snel = new QShortcut(sneltoets.Toets, venster);
+        snel->setContext(Qt::WindowShortcut);
+        // Only where a click could land: a hidden button (START before any
+        // minutes, CONTROLEER on the results) or a shut-off region (the
+        // settings during a run, the whole window while the print dialog
+        // is open) takes no click and no key.
+        Foutpoort::Verbind(venster, snel, &QShortcut::activated, snel, [besturing] {
+            if (besturing->isVisible() && besturing->isEnabled())
+                Klik(besturing);
+        });
+        const QString toets = QStringLiteral("Sneltoets: ") + sneltoets.Toets.toString(QKeySequence::NativeText);
+        const QString beschrijving = besturing->accessibleDescription();
+        besturing->setAccessibleDescription(beschrijving.isEmpty() ? toets : beschrijving + QLatin1Char('\n') + toets);
+    }
+}
