@@ -1,16 +1,25 @@
-// Start-up of Maalvink against a bare Qt Widgets window with as many
+// Start-up of Maalvink against a bare Qt Widgets window made of the same
 // controls: time from process start to the end of the window's first
-// activation (for Maalvink: the first sheet made), and peak memory.
+// activation (for Maalvink: the first sheet made), peak memory, and the
+// instructions of one start of each under valgrind's callgrind, which do
+// not depend on the machine's load.
 //
-//   bench_start [RUNS]     driver: runs both kinds alternately, prints medians and ratios
-//   bench_start form       one start of Maalvink's window     (started by the driver)
-//   bench_start kaal N...  one start of the bare window        (started by the driver)
-//   bench_start tel        prints the numbers of controls of Maalvink's window, by kind
+//   bench_start [RUNS]       driver: runs both kinds alternately, prints medians and ratios
+//   bench_start form         one start of Maalvink's window        (started by the driver)
+//   bench_start kaal FILE    one start of the bare window          (started by the driver)
+//   bench_start beschrijf    prints the description of Maalvink's live window
+//
+// The bare window is built from the description of the live main window
+// (tests/opmaak.h, the same as tests/opmaak.txt): every control as its
+// standard Qt class, at its place, with its text, font and visibility, and
+// no handlers, pictures or colours.
 
 #include "hoofdvenster.h"
-#include "vormgeving.h"
+#include "opmaak.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QHash>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,47 +53,108 @@ long long NuNs()
     return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-// The kinds of control the window is made of, in a fixed order.
-constexpr std::array<const char*, 7> Soorten{"QLabel", "QLineEdit", "QCheckBox", "QPushButton",
-                                             "QFrame", "QGroupBox", "QTextEdit"};
-
-std::array<int, Soorten.size()> Tel(const QWidget& venster)
+// One line of a description: the name, then its fields.
+QHash<QString, QString> LeesRegel(const QString& regel, QString& naam)
 {
-    std::array<int, Soorten.size()> aantallen{};
-    for (const QWidget* widget : venster.findChildren<QWidget*>()) {
-        // The most specific kind first: a label and a text box are frames too.
-        for (std::size_t soort : {0, 1, 2, 3, 5, 6, 4}) {
-            if (widget->inherits(Soorten[soort])) {
-                ++aantallen[soort];
-                break;
+    QHash<QString, QString> velden;
+    const qsizetype spatie = regel.indexOf(QLatin1Char(' '));
+    naam = regel.left(spatie);
+    for (qsizetype i = spatie; i >= 0 && i < regel.size();) {
+        while (i < regel.size() && regel[i] == QLatin1Char(' '))
+            ++i;
+        const qsizetype is = regel.indexOf(QLatin1Char('='), i);
+        if (is < 0)
+            break;
+        const QString sleutel = regel.mid(i, is - i);
+        QString waarde;
+        i = is + 1;
+        if (i < regel.size() && regel[i] == QLatin1Char('"')) {
+            for (++i; i < regel.size() && regel[i] != QLatin1Char('"'); ++i) {
+                if (regel[i] == QLatin1Char('\\') && i + 1 < regel.size()) {
+                    const QChar teken = regel[++i];
+                    waarde += teken == QLatin1Char('n') ? QChar('\n') : teken == QLatin1Char('t') ? QChar('\t') : teken;
+                } else {
+                    waarde += regel[i];
+                }
             }
+            ++i;
+        } else {
+            const qsizetype einde = regel.indexOf(QLatin1Char(' '), i);
+            waarde = regel.mid(i, einde < 0 ? -1 : einde - i);
+            i = einde < 0 ? regel.size() : einde;
         }
+        velden.insert(sleutel, waarde);
     }
-    return aantallen;
+    return velden;
 }
 
-// The bare window: the same numbers of the same kinds of control, laid out
-// in a grid, each with a short text, default fonts and colours.
-void BouwKaal(QWidget& venster, const std::vector<int>& aantallen)
+// "Liberation Sans, MS Sans Serif; 13px; vet; = Liberation Sans"
+QFont LeesLetter(const QString& beschrijving)
 {
-    venster.setFixedSize(888, 647);
-    int plaats = 0;
-    for (std::size_t soort = 0; soort < aantallen.size(); ++soort) {
-        for (int i = 0; i < aantallen[soort]; ++i, ++plaats) {
-            QWidget* widget = nullptr;
-            const QString tekst = QStringLiteral("%1").arg(plaats);
-            switch (soort) {
-            case 0: widget = new QLabel(tekst, &venster); break;
-            case 1: widget = new QLineEdit(tekst, &venster); break;
-            case 2: widget = new QCheckBox(tekst, &venster); break;
-            case 3: widget = new QPushButton(tekst, &venster); break;
-            case 4: widget = new QFrame(&venster); break;
-            case 5: widget = new QGroupBox(tekst, &venster); break;
-            default: widget = new QTextEdit(tekst, &venster); break;
-            }
-            widget->setGeometry(8 + (plaats % 10) * 88, 8 + (plaats / 10) * 30, 80, 24);
+    const QStringList delen = beschrijving.split(QStringLiteral("; "));
+    QFont font;
+    font.setFamilies(delen.value(0).split(QStringLiteral(", ")));
+    const QString maat = delen.value(1);
+    if (maat.endsWith(QLatin1String("px")))
+        font.setPixelSize(maat.chopped(2).toInt());
+    else
+        font.setPointSizeF(maat.chopped(2).toDouble());
+    const QString stijl = delen.value(2);
+    font.setBold(stijl.contains(QLatin1String("vet")));
+    font.setItalic(stijl.contains(QLatin1String("schuin")));
+    font.setUnderline(stijl.contains(QLatin1String("onderlijnd")));
+    return font;
+}
+
+// The bare window: every control of the description as its standard Qt
+// class, placed, with its text, font and visibility.
+int BouwKaal(QWidget& venster, const QString& bestand)
+{
+    QFile beschrijving(bestand);
+    if (!beschrijving.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    QHash<QString, QWidget*> widgets;
+    int aantal = 0;
+    for (const QString& regel : QString::fromUtf8(beschrijving.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QString naam;
+        const QHash<QString, QString> veld = LeesRegel(regel, naam);
+        const QString soort = veld.value(QStringLiteral("soort")).section(QLatin1Char('/'), -1);
+        const QString tekst = veld.value(QStringLiteral("tekst"));
+        QWidget* widget = nullptr;
+        if (veld.value(QStringLiteral("in")) == QLatin1String("-")) {
+            widget = &venster;
+            const QStringList maat = veld.value(QStringLiteral("maat")).split(QLatin1Char('x'));
+            venster.setFixedSize(maat.value(0).toInt(), maat.value(1).toInt());
+            venster.setWindowTitle(tekst);
+        } else {
+            QWidget* ouder = widgets.value(veld.value(QStringLiteral("in")));
+            if (!ouder || soort == QLatin1String("QTimer"))
+                continue;
+            if (soort == QLatin1String("QLabel"))
+                widget = new QLabel(tekst, ouder);
+            else if (soort == QLatin1String("QLineEdit"))
+                widget = new QLineEdit(tekst, ouder);
+            else if (soort == QLatin1String("QCheckBox"))
+                widget = new QCheckBox(tekst, ouder);
+            else if (soort == QLatin1String("QPushButton"))
+                widget = new QPushButton(tekst, ouder);
+            else if (soort == QLatin1String("QGroupBox"))
+                widget = new QGroupBox(tekst, ouder);
+            else if (soort == QLatin1String("QTextEdit"))
+                widget = new QTextEdit(tekst, ouder);
+            else
+                widget = new QFrame(ouder);
+            const QStringList plaats = veld.value(QStringLiteral("plaats")).split(QLatin1Char(','));
+            const QStringList maat = veld.value(QStringLiteral("maat")).split(QLatin1Char('x'));
+            widget->setGeometry(plaats.value(0).toInt(), plaats.value(1).toInt(), maat.value(0).toInt(),
+                                maat.value(1).toInt());
+            widget->setHidden(veld.value(QStringLiteral("verborgen")) == QLatin1String("ja"));
+            ++aantal;
         }
+        widget->setFont(LeesLetter(veld.value(QStringLiteral("letter"))));
+        widgets.insert(naam, widget);
     }
+    return aantal;
 }
 
 // Shows the window and reports when its first activation has been handled.
@@ -93,16 +163,13 @@ int Start(int argc, char* argv[], bool form)
     const char* t0 = std::getenv("BENCH_T0");
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    std::vector<int> aantallen;
-    for (int i = 2; i < argc; ++i)
-        aantallen.push_back(std::atoi(argv[i]));
-
     QWidget* venster = nullptr;
     if (form) {
         venster = new TForm1;
     } else {
         venster = new QWidget;
-        BouwKaal(*venster, aantallen);
+        if (argc < 3 || BouwKaal(*venster, QString::fromLocal8Bit(argv[2])) == 0)
+            return 1;
     }
     // Connected after the window's own handler, so this runs once the sheet is made.
     QObject::connect(&app, &QGuiApplication::focusWindowChanged, &app, [&](QWindow* actief) {
@@ -171,6 +238,27 @@ double Mediaan(std::vector<double> waarden)
     return n % 2 ? waarden[n / 2] : (waarden[n / 2 - 1] + waarden[n / 2]) / 2;
 }
 
+// The instructions of one start under callgrind, from its "Collected" line;
+// 0 when valgrind is missing or fails.
+double Instructies(const char* zelf, const std::vector<std::string>& argumenten)
+{
+    std::string opdracht = "valgrind --tool=callgrind --callgrind-out-file=/dev/null ";
+    opdracht += zelf;
+    for (const std::string& argument : argumenten)
+        opdracht += " " + argument;
+    opdracht += " 2>&1 >/dev/null";
+    FILE* uit = popen(opdracht.c_str(), "r");
+    if (!uit)
+        return 0;
+    double aantal = 0;
+    char regel[512];
+    while (std::fgets(regel, sizeof regel, uit)) {
+        if (const char* gevonden = std::strstr(regel, "Collected : "))
+            aantal = std::atof(gevonden + std::strlen("Collected : "));
+    }
+    return pclose(uit) == 0 ? aantal : 0;
+}
+
 int Driver(const char* zelf, int runs)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -179,25 +267,22 @@ int Driver(const char* zelf, int runs)
     const bool eigenRuntime = !std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtime);
     if (eigenRuntime)
         setenv("XDG_RUNTIME_DIR", runtime, 1);
-    // The bare window is built from the counts of Maalvink's own window.
-    std::string telling;
+    // The bare window is built from the description of Maalvink's live window.
+    char beschrijving[] = "/tmp/bench_start-opmaak-XXXXXX";
+    const int bestand = mkstemp(beschrijving);
+    if (bestand < 0)
+        return 1;
+    close(bestand);
+    if (std::system((std::string(zelf) + " beschrijf > " + beschrijving).c_str()) != 0)
+        return 1;
+    const std::vector<std::string> kaal{"kaal", beschrijving};
     {
-        FILE* uit = popen((std::string(zelf) + " tel").c_str(), "r");
-        char regel[256] = {};
-        if (!uit || !std::fgets(regel, sizeof regel, uit) || pclose(uit) != 0)
-            return 1;
-        telling = regel;
-    }
-    std::vector<std::string> kaal{"kaal"};
-    std::printf("controls (labels, fields, check boxes, buttons, frames, group boxes, text boxes):%s",
-                telling.c_str());
-    for (const char* p = telling.c_str(); *p;) {
-        char* einde = nullptr;
-        const long n = std::strtol(p, &einde, 10);
-        if (einde == p)
-            break;
-        kaal.push_back(std::to_string(n));
-        p = einde;
+        QFile bestand(QString::fromLocal8Bit(beschrijving));
+        int besturingen = 0;
+        if (bestand.open(QIODevice::ReadOnly))
+            besturingen = int(QString::fromUtf8(bestand.readAll()).count(QStringLiteral(" plaats=")));
+        std::printf("bare window: the %d controls of Maalvink's live window, as standard Qt classes, with "
+                    "their places, texts, fonts and visibility\n", besturingen);
     }
 
     std::vector<double> formMs, formMb, kaalMs, kaalMb;
@@ -213,10 +298,16 @@ int Driver(const char* zelf, int runs)
         kaalMb.push_back(k.mb);
     }
     const double fm = Mediaan(formMs), km = Mediaan(kaalMs), fb = Mediaan(formMb), kb = Mediaan(kaalMb);
+    const double fi = Instructies(zelf, {"form"}), ki = Instructies(zelf, kaal);
     std::printf("runs: %d of each, alternately (after %d warm-up runs), offscreen platform\n", runs, opwarmen);
-    std::printf("%-28s %10s %10s %8s\n", "median", "Maalvink", "bare", "ratio");
-    std::printf("%-28s %10.1f %10.1f %8.2f\n", "start to first sheet (ms)", fm, km, fm / km);
-    std::printf("%-28s %10.1f %10.1f %8.2f\n", "peak memory (MiB)", fb, kb, fb / kb);
+    std::printf("%-34s %10s %10s %8s\n", "", "Maalvink", "bare", "ratio");
+    std::printf("%-34s %10.1f %10.1f %8.2f\n", "median start to first sheet (ms)", fm, km, fm / km);
+    std::printf("%-34s %10.1f %10.1f %8.2f\n", "median peak memory (MiB)", fb, kb, fb / kb);
+    if (fi > 0 && ki > 0)
+        std::printf("%-34s %10.1f %10.1f %8.3f\n", "instructions, callgrind (millions)", fi / 1e6, ki / 1e6, fi / ki);
+    else
+        std::printf("instructions: valgrind not found or failed\n");
+    unlink(beschrijving);
     if (eigenRuntime)
         rmdir(runtime);
     return 0;
@@ -230,13 +321,15 @@ int main(int argc, char* argv[])
         return Start(argc, argv, true);
     if (argc >= 2 && std::strcmp(argv[1], "kaal") == 0)
         return Start(argc, argv, false);
-    if (argc >= 2 && std::strcmp(argv[1], "tel") == 0) {
+    if (argc >= 2 && std::strcmp(argv[1], "beschrijf") == 0) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
+        QApplication::setStyle(QStringLiteral("Fusion"));
         TForm1 form;
-        for (int aantal : Tel(form))
-            std::printf(" %d", aantal);
-        std::printf("\n");
+        form.show();
+        QCoreApplication::processEvents();
+        for (const QString& regel : Opmaak::Beschrijf(&form))
+            std::printf("%s\n", regel.toUtf8().constData());
         return 0;
     }
     char zelf[4096] = {};

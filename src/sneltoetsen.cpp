@@ -72,7 +72,10 @@ void InstalleerSneltoetsen(QWidget* venster, const Besturingen& besturingen)
                 Klik(besturing);
         });
         const QString toets = QStringLiteral("Sneltoets: ") + sneltoets.Toets.toString(QKeySequence::NativeText);
-        const QString beschrijving = besturing->accessibleDescription();
+        // After the help text, or after the tooltip that a control without
+        // one is described by.
+        const QString beschrijving = besturing->accessibleDescription().isEmpty() ? besturing->toolTip()
+                                                                                   : besturing->accessibleDescription();
         besturing->setAccessibleDescription(beschrijving.isEmpty() ? toets : beschrijving + QLatin1Char('\n') + toets);
     }
 }

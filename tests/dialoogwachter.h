@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QTimer>
 
@@ -34,11 +33,9 @@ public:
 private:
     void Kijk()
     {
-        QWidget* modaal = QApplication::activeModalWidget();
-        if (auto* doos = qobject_cast<QMessageBox*>(modaal)) {
-            Foutmeldingen << doos->text();
-            doos->accept();
-        } else if (auto* setup = qobject_cast<QPrintDialog*>(modaal)) {
+        if (const auto melding = SluitFoutvenster()) {
+            Foutmeldingen << melding->Tekst;
+        } else if (auto* setup = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
             ++PrinterSetups;
             if (BijPrinterSetup)
                 BijPrinterSetup();

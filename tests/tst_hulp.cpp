@@ -17,12 +17,12 @@ private slots:
     void helpvak();
     void muisBeweging_data();
     void muisBeweging();
+    void antwoordveldenEenTekst();
     void uitgeschakeldTeltVoorDeHouder_data();
     void uitgeschakeldTeltVoorDeHouder();
 
     void tips_data();
     void tips();
-    void geenAndereTips();
     void tipVerdwijntNaVijfSeconden();
 
     void infoOpenen();
@@ -42,104 +42,6 @@ private slots:
 };
 
 namespace {
-
-// The help text of every bound control, as the pupil reads it.
-const QHash<QString, QString>& Hulpteksten()
-{
-    static const QHash<QString, QString> teksten = [] {
-        const QString antwoord = QStringLiteral(
-            "Hier moet u de oplossing invullen.\nNiet Numerieke invoer zal als \"FOUT\" worden aanzien.\n"
-            "Indien nodig, tot 3 cijfers na de komma doorrekenen.");
-        QHash<QString, QString> t{
-            {"Form1", ""},
-            {"Instellingen", ""},
-            {"Groep1", ""},
-            {"Panel1", ""},
-            {"Panel2", ""},
-            {"MaxTerm1",
-             "Dit is de hoogste waarde voor het vermenigvuldigtal in de huidige oefening.\n(standaard is dit 10)."},
-            {"MaxTerm2",
-             "Dit is de hoogste waarde voor de vermenigvuldiger in de huidige oefening.\n(standaard is dit 10)."},
-            {"TimerMinuten",
-             "Indien u met de timer wenst te werken, moet hier het aantal minuten ingevuld worden.\nAls deze waarde "
-             "groter is dan \"0\", verschijnt boven de oefening een startknop. Een muisklik op deze startknop zal de "
-             "timer starten.\nAls de timer afgelopen is, verschijnt een venster met de uitslag van de oefening "
-             "(aantal gemaakte oefeningen, aantal juiste oplossingen, percentage juiste oplossingen).\nHet programma "
-             "komt terug in oorspronkelijke staat na het gebruik van de resetknop die boven dit venster staat."},
-            {"Positief",
-             "Enkel positief :\nAls deze optie aktief is, dan bestaat de oefening enkel uit positieve getallen.\n"
-             "(\"positief\" is de standaard-instelling.)"},
-            {"Negatief",
-             "Enkel negatief :\nAls deze optie aktief is, dan bestaat de oefening enkel uit negatieve getallen.\n"
-             "(\"positief\" is de standaard-instelling.)"},
-            {"PositiefNegatief",
-             QString::fromUtf8("Positief én negatief :\nAls deze optie aktief is, dan bestaat de oefening uit "
-                               "negatieve én positieve getallen.\n(\"positief\" is de standaard-instelling.)")},
-            {"VermenigvuldigtalGroterDanVermenigvuldiger",
-             "Indien aangevinkt, zal het vermenigvuldigtal nooit kleiner zijn dan de vermenigvuldiger."},
-            {"GeheleGetallen",
-             QString::fromUtf8("Gehele getallen \"aangevinkt\":\nDe oefening bestaat enkel uit gehele getallen (dit "
-                               "is de standaard-instelling).\n\nGehele getallen \"uitgevinkt\":\nDe oefening bestaat "
-                               "uit getallen met cijfers nà de komma, afhankelijk van het aantal cijfers nà de komma "
-                               "dat is ingesteld in \"cijfers na de komma\".")},
-            {"CijfersNaDeKomma", "Hier word het gewenste aantal cijfers na de komma ingevuld."},
-            {"Reeksteller",
-             "Dit is het nummer van de oefening in een \"REEKS\" oefeningen.\nEen \"REEKS\" oefeningen bestaat uit "
-             "een serie \"GELIJKE\" oefeningen.\nEr wordt steeds een nieuwe \"REEKS\" opgestart na een wijziging in "
-             "de \"instellingen.\""},
-            {"Label6", "Dit is het totaal van de behaalde punten over de volledige huidige \"REEKS\"."},
-            {"Label8", "Dit is het Maximum te behalen punten over de volledige huidige \"REEKS\"."},
-            {"Kontroleer",
-             QString::fromUtf8("\nEen muisklik op deze knop zal de ingevoerde oplossingen controleren op "
-                               "juistheid.\nDit zal resulteren in een \"GOED\" of \"FOUT\" naast de ingevoerde "
-                               "oplossing, én in een aanpassing van de behaalde punten voor de huidige \"REEKS\".")},
-            {"VolgendeOefening",
-             QString::fromUtf8("\nEen muisklik op deze knop zal de behaalde punten vastleggen en een volgende "
-                               "oefening creëren voor de huidige \"REEKS\".")},
-            {"Image3",
-             QString::fromUtf8("\nEen muisklik op deze printer geeft u de kans om en schriftelijke opgave aan te "
-                               "maken en te printen.\n\nEerst zal een dialogvenster verschijnen waarin u de titel "
-                               "van de oefening kan invullen en waarin u, indien gewenst, kan aanvinken dat u ook "
-                               "een extra blad wil printen mét de oplossing inbegrepen.")},
-            {"Image4", QString::fromUtf8("\nHet programma beëindigen.")},
-        };
-        for (int rij = 1; rij <= 10; ++rij)
-            t.insert(QStringLiteral("Oef%1Result").arg(rij), antwoord);
-        return t;
-    }();
-    return teksten;
-}
-
-// The tooltips of the main window; every other control has none.
-const QHash<QString, QString>& Tips()
-{
-    static const QHash<QString, QString> tips = [] {
-        QHash<QString, QString> t{
-            {"Reeksteller", "Dit is het nummer van de oefening in een reeks oefeningen."},
-            {"Image4", "Stop het programma."},
-            {"Image3", "Aanmaken en printen van een schriftelijke opgave."},
-            {"Image1", "Info over het Programma."},
-            {"MaxTerm1", "Enter hier de grootste waarde voor het vermenigvuldigtal."},
-            {"MaxTerm2", "Enter hier de grootste waarde voor de vermenigvuldiger."},
-            {"CijfersNaDeKomma", QString::fromUtf8("Het aantal toegelaten cijfers nà de komma.")},
-            {"GeheleGetallen", "Keuze tussen oefenen met gehele getallen en oefenen met getallen na de komma."},
-            {"TimerMinuten", "Indien de timer moet gebruikt worden, hier het aantal minuten invullen."},
-            {"VolgendeOefening", "Klik hier voor de volgende oefening in de reeks."},
-            {"Kontroleer", "Controleer uw oefening op fouten."},
-            {"Label6", "Aantal behaalde punten in huidige reeks."},
-            {"Label8", "Maximum aantal punten in huidige reeks."},
-            {"Help", "Context-gevoelig help-menu."},
-        };
-        for (int rij = 1; rij <= 10; ++rij) {
-            t.insert(QStringLiteral("Oef%1Term1").arg(rij), QStringLiteral("Vermenigvuldigtal"));
-            t.insert(QStringLiteral("Oef%1Term2").arg(rij), QStringLiteral("Vermenigvuldiger"));
-            t.insert(QStringLiteral("Oef%1Result").arg(rij),
-                     QStringLiteral("Uw oplossing (indien nodig, tot 3 cijfers na de komma)"));
-        }
-        return t;
-    }();
-    return tips;
-}
 
 QWidget* Widget(const Venster& v, const QString& naam)
 {
@@ -169,26 +71,6 @@ void MaakZichtbaar(QWidget* widget)
 QTextEdit* Helpvak(const Venster& v)
 {
     return v.zoek<QTextEdit>(QStringLiteral("Help"));
-}
-
-// The control the pointer is over at a point of the window.
-QWidget* Onder(const Venster& v, QPoint punt)
-{
-    QWidget* onder = v.form()->childAt(punt);
-    return onder ? onder : v.form();
-}
-
-// A move of the pointer with no button held, delivered to the window as
-// the window system does, so Qt picks the control under the pointer. Qt
-// drops a move to where the pointer already is, so it comes from a pixel
-// to the side.
-void Beweeg(const Venster& v, QWidget* widget, QPoint punt = QPoint(-1, -1))
-{
-    if (punt == QPoint(-1, -1))
-        punt = widget->rect().center();
-    const QPoint plek = widget->mapTo(v.form(), punt);
-    QTest::mouseMove(v.form()->windowHandle(), plek + QPoint(1, 0));
-    QTest::mouseMove(v.form()->windowHandle(), plek);
 }
 
 // Everything the About panel must leave alone.
@@ -222,7 +104,7 @@ QString BeschrijvingVan(QObject* object)
 
 void TstHulp::initTestCase()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    Programmastijl();
 }
 
 void TstHulp::helpvak()
@@ -231,60 +113,59 @@ void TstHulp::helpvak()
     QVERIFY(v.toon());
     QTextEdit* help = Helpvak(v);
     QVERIFY(help->toPlainText().isEmpty());
-    QVERIFY(help->isReadOnly());
-    QCOMPARE(help->palette().color(QPalette::Base), QColor(128, 128, 128));
     QCOMPARE(help->frameShadow(), QFrame::Plain);
     QCOMPARE(help->lineWrapMode(), QTextEdit::WidgetWidth);
-    QVERIFY(!(help->focusPolicy() & Qt::TabFocus));
-    QCOMPARE(help->font().pixelSize(), 13);
-    QVERIFY(help->font().bold());
 
     // Typing into the box changes nothing.
-    Beweeg(v, v.zoek(QStringLiteral("MaxTerm1")));
+    v.beweeg(v.zoek(QStringLiteral("MaxTerm1")));
+    const QString tekst = help->toPlainText();
+    QVERIFY(!tekst.isEmpty());
     QTest::mouseClick(help->viewport(), Qt::LeftButton);
     QTest::keyClicks(help, QStringLiteral("abc"));
-    QCOMPARE(help->toPlainText(), Hulpteksten().value(QStringLiteral("MaxTerm1")));
+    QCOMPARE(help->toPlainText(), tekst);
 }
+
+// How a move changes the box; the text each control puts there is in
+// tests/opmaak.txt.
+enum class Gevolg { EigenTekst, Leeg, Blijft };
 
 void TstHulp::muisBeweging_data()
 {
     QTest::addColumn<QString>("besturing");
     QTest::addColumn<QPoint>("punt");   // (-1, -1): the middle
-    QTest::addColumn<bool>("gebonden");
+    QTest::addColumn<int>("gevolg");
 
     const QPoint midden(-1, -1);
-    // Bound: the handler's text, or the empty text over a background.
-    QTest::newRow("window background") << "Form1" << QPoint(8, 470) << true;
-    QTest::newRow("settings background") << "Instellingen" << QPoint(770, 10) << true;
-    QTest::newRow("Groep1 background") << "Groep1" << QPoint(5, 72) << true;
-    QTest::newRow("sheet background") << "Panel1" << QPoint(635, 300) << true;
-    QTest::newRow("points background") << "Panel2" << QPoint(5, 300) << true;
-    for (const char* naam : {"MaxTerm1", "MaxTerm2", "TimerMinuten", "Positief", "Negatief", "PositiefNegatief",
-                             "VermenigvuldigtalGroterDanVermenigvuldiger", "GeheleGetallen", "CijfersNaDeKomma",
-                             "Reeksteller", "Label6", "Label8", "Kontroleer", "VolgendeOefening", "Image3", "Image4"})
-        QTest::newRow(naam) << naam << midden << true;
-    for (int rij = 1; rij <= 10; ++rij) {
-        const QString naam = QStringLiteral("Oef%1Result").arg(rij);
-        QTest::newRow(qPrintable(naam)) << naam << midden << true;
-    }
-
-    // Unbound: the box keeps what it had, also over a label on a bound panel.
-    for (const char* naam : {"Label1", "Label3", "Label4", "NaDeKomma", "Image1", "Label36", "Label38", "Oef3Nummer",
-                             "Oef3Term1", "Oef3Maal", "Oef3Term2", "Oef3Is", "Oef3Kontrol", "Label41", "Label14",
-                             "Label40", "Help", "KlokVenster", "Startknop", "OKKnop1", "Label47", "Label48", "Label50",
-                             "Label49", "Label51", "Label52", "Label42", "Label43", "Label46", "Image2", "Label44",
-                             "Label45", "Label2", "OKKnop"})
-        QTest::newRow(naam) << naam << midden << false;
-    QTest::newRow("RadioGroup1 frame") << "RadioGroup1" << QPoint(10, 80) << false;
-    QTest::newRow("results panel") << "Panel3" << QPoint(20, 290) << false;
-    QTest::newRow("About panel") << "Info" << QPoint(20, 330) << false;
+    const int eigen = int(Gevolg::EigenTekst), leeg = int(Gevolg::Leeg), blijft = int(Gevolg::Blijft);
+    QTest::newRow("window background") << "Form1" << QPoint(8, 470) << leeg;
+    QTest::newRow("settings background") << "Instellingen" << QPoint(770, 10) << leeg;
+    QTest::newRow("Groep1 background") << "Groep1" << QPoint(5, 72) << leeg;
+    QTest::newRow("sheet background") << "Panel1" << QPoint(635, 300) << leeg;
+    QTest::newRow("points background") << "Panel2" << QPoint(5, 300) << leeg;
+    QTest::newRow("field") << "TimerMinuten" << midden << eigen;
+    QTest::newRow("check box") << "Negatief" << midden << eigen;
+    QTest::newRow("check box on Groep1") << "GeheleGetallen" << midden << eigen;
+    QTest::newRow("label on the points panel") << "Label8" << midden << eigen;
+    QTest::newRow("answer field") << "Oef7Result" << midden << eigen;
+    QTest::newRow("button") << "VolgendeOefening" << midden << eigen;
+    QTest::newRow("picture") << "Image3" << midden << eigen;
+    // A label or picture on a bound panel keeps the move to itself.
+    QTest::newRow("label on the settings") << "Label1" << midden << blijft;
+    QTest::newRow("label on Groep1") << "NaDeKomma" << midden << blijft;
+    QTest::newRow("label on the sheet") << "Oef3Term1" << midden << blijft;
+    QTest::newRow("label on the points panel, unbound") << "Label41" << midden << blijft;
+    QTest::newRow("picture on the settings") << "Image1" << midden << blijft;
+    QTest::newRow("the help box") << "Help" << midden << blijft;
+    QTest::newRow("RadioGroup1 frame") << "RadioGroup1" << QPoint(10, 80) << blijft;
+    QTest::newRow("results panel") << "Panel3" << QPoint(20, 290) << blijft;
+    QTest::newRow("About panel") << "Info" << QPoint(20, 330) << blijft;
 }
 
 void TstHulp::muisBeweging()
 {
     QFETCH(QString, besturing);
     QFETCH(QPoint, punt);
-    QFETCH(bool, gebonden);
+    QFETCH(int, gevolg);
 
     Venster v;
     QVERIFY(v.toon());
@@ -292,16 +173,41 @@ void TstHulp::muisBeweging()
     QWidget* doel = Widget(v, besturing);
     MaakZichtbaar(doel);
     const QPoint plek = doel->mapTo(v.form(), punt == QPoint(-1, -1) ? doel->rect().center() : punt);
-    QVERIFY2(Onder(v, plek) == doel || doel->isAncestorOf(Onder(v, plek)),
-             qPrintable(Onder(v, plek)->objectName()));
+    QVERIFY2(v.onder(plek) == doel || doel->isAncestorOf(v.onder(plek)), qPrintable(v.onder(plek)->objectName()));
 
-    const QString ervoor = besturing == QLatin1String("MaxTerm1") ? QStringLiteral("MaxTerm2")
-                                                                   : QStringLiteral("MaxTerm1");
-    Beweeg(v, v.zoek(ervoor));
-    QCOMPARE(Helpvak(v)->toPlainText(), Hulpteksten().value(ervoor));
+    v.beweeg(v.zoek(QStringLiteral("MaxTerm1")));
+    const QString ervoor = Helpvak(v)->toPlainText();
+    QVERIFY(!ervoor.isEmpty());
 
-    Beweeg(v, doel, punt);
-    QCOMPARE(Helpvak(v)->toPlainText(), gebonden ? Hulpteksten().value(besturing) : Hulpteksten().value(ervoor));
+    v.beweeg(doel, punt);
+    const QString erna = Helpvak(v)->toPlainText();
+    switch (Gevolg(gevolg)) {
+    case Gevolg::EigenTekst:
+        QVERIFY(!erna.isEmpty());
+        QVERIFY(erna != ervoor);
+        // Every move sets the text again, also after the box was changed.
+        Helpvak(v)->clear();
+        v.beweeg(doel, punt);
+        QCOMPARE(Helpvak(v)->toPlainText(), erna);
+        break;
+    case Gevolg::Leeg:
+        QCOMPARE(erna, QString());
+        break;
+    case Gevolg::Blijft:
+        QCOMPARE(erna, ervoor);
+        break;
+    }
+}
+
+// The ten answer fields explain themselves with one text.
+void TstHulp::antwoordveldenEenTekst()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    const std::optional<QString> eerste = v.hulpOnder(v.antwoord(1));
+    QVERIFY(eerste && !eerste->isEmpty());
+    for (int rij = 2; rij <= 10; ++rij)
+        QCOMPARE(v.hulpOnder(v.antwoord(rij)), eerste);
 }
 
 // A disabled control takes no mouse input; its move counts for the nearest
@@ -310,58 +216,52 @@ void TstHulp::uitgeschakeldTeltVoorDeHouder_data()
 {
     QTest::addColumn<QString>("uit");
     QTest::addColumn<QString>("besturing");
-    QTest::addColumn<QString>("houder");
 
-    QTest::newRow("field in disabled settings") << "Instellingen" << "MaxTerm1" << "Form1";
-    QTest::newRow("label in disabled settings") << "Instellingen" << "Label1" << "Form1";
-    QTest::newRow("check box in disabled Groep1") << "Groep1" << "GeheleGetallen" << "Instellingen";
-    QTest::newRow("disabled answer field") << "Oef4Result" << "Oef4Result" << "Panel1";
-    QTest::newRow("label on disabled sheet") << "Panel1" << "Oef4Term1" << "Form1";
+    // Every holder here is a background: its move empties the box.
+    QTest::newRow("field in disabled settings") << "Instellingen" << "MaxTerm1";
+    QTest::newRow("label in disabled settings") << "Instellingen" << "Label1";
+    QTest::newRow("check box in disabled Groep1") << "Groep1" << "GeheleGetallen";
+    QTest::newRow("disabled answer field") << "Oef4Result" << "Oef4Result";
+    QTest::newRow("label on disabled sheet") << "Panel1" << "Oef4Term1";
 }
 
 void TstHulp::uitgeschakeldTeltVoorDeHouder()
 {
     QFETCH(QString, uit);
     QFETCH(QString, besturing);
-    QFETCH(QString, houder);
 
     Venster v;
     QVERIFY(v.toon());
-    Beweeg(v, v.zoek(QStringLiteral("Image4")));
+    v.beweeg(v.zoek(QStringLiteral("Image4")));
+    QVERIFY(!Helpvak(v)->toPlainText().isEmpty());
     v.zoek(uit)->setEnabled(false);
-    Beweeg(v, v.zoek(besturing));
-    QCOMPARE(Helpvak(v)->toPlainText(), Hulpteksten().value(houder));
+    v.beweeg(v.zoek(besturing));
+    QCOMPARE(Helpvak(v)->toPlainText(), QString());
 }
 
 void TstHulp::tips_data()
 {
-    QTest::addColumn<QString>("tip");
-    for (auto tip = Tips().cbegin(); tip != Tips().cend(); ++tip)
-        QTest::newRow(qPrintable(tip.key())) << tip.value();
-    // Named as having none.
-    for (const char* naam : {"Instellingen", "Label1", "Label3", "Label4", "NaDeKomma", "RadioGroup1", "Groep1",
-                             "Positief", "Negatief", "PositiefNegatief", "VermenigvuldigtalGroterDanVermenigvuldiger",
-                             "Label36", "Oef2Kontrol", "Oef2Maal", "Label41", "KlokVenster", "Startknop", "OKKnop1",
-                             "Panel3", "Label48", "Info", "Label45", "OKKnop"})
-        QTest::newRow(naam) << QString();
+    QTest::addColumn<QString>("besturing");
+    Venster v;
+    for (QWidget* widget : AlleBesturingen(v))
+        QTest::newRow(qPrintable(widget->objectName())) << widget->objectName();
 }
 
-// The tooltip a pupil sees when the pointer rests on the control: its own,
-// or none, not even one of the control that holds it.
+// Resting the pointer on a control shows its own tooltip, or none, not
+// even one of the control that holds it. Which text each control has is
+// in tests/opmaak.txt.
 void TstHulp::tips()
 {
-    QFETCH(QString, tip);
+    QFETCH(QString, besturing);
 
     Venster v;
     QVERIFY(v.toon());
-    QWidget* doel = v.zoek(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget* doel = v.zoek(besturing);
     MaakZichtbaar(doel);
-    QCOMPARE(doel->toolTip(), tip);
-    if (!tip.isEmpty())
-        QCOMPARE(doel->toolTipDuration(), 5000);
+    const QString tip = doel->toolTip();
 
     // The help box's tip shows over the page inside it.
-    QWidget* onder = Onder(v, doel->mapTo(v.form(), doel->rect().center()));
+    QWidget* onder = v.onder(doel->mapTo(v.form(), doel->rect().center()));
     if (!doel->isAncestorOf(onder) || !onder->objectName().startsWith(QLatin1String("qt_")))
         onder = doel;
     QHelpEvent vraag(QEvent::ToolTip, onder->rect().center(), onder->mapToGlobal(onder->rect().center()));
@@ -371,15 +271,6 @@ void TstHulp::tips()
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), tip);
     }
-}
-
-void TstHulp::geenAndereTips()
-{
-    Venster v;
-    for (QWidget* widget : AlleBesturingen(v)) {
-        QVERIFY2(widget->toolTip() == Tips().value(widget->objectName()), qPrintable(widget->objectName()));
-    }
-    QVERIFY(v.form()->toolTip().isEmpty());
 }
 
 void TstHulp::tipVerdwijntNaVijfSeconden()
@@ -523,7 +414,7 @@ void TstHulp::infoLigtBovenaan()
     QWidget* info = v.zoek(QStringLiteral("Info"));
     for (int x = 0; x < info->width(); x += 8) {
         for (int y = 0; y < info->height(); y += 8) {
-            QWidget* onder = Onder(v, info->mapTo(v.form(), QPoint(x, y)));
+            QWidget* onder = v.onder(info->mapTo(v.form(), QPoint(x, y)));
             QVERIFY2(onder == info || info->isAncestorOf(onder), qPrintable(onder->objectName()));
         }
     }
@@ -531,60 +422,79 @@ void TstHulp::infoLigtBovenaan()
 
 void TstHulp::toegankelijkeNamen_data()
 {
-    QTest::addColumn<QString>("naam");
-    QTest::addColumn<QString>("beschrijving");
+    QTest::addColumn<QString>("naam");          // "som": the row's sum and "antwoord"
+    QTest::addColumn<QString>("beschrijving");   // "help": its help text, "tip": its tooltip
+    QTest::addColumn<QString>("sneltoets");      // said after the description
 
-    const auto help = [](const char* besturing) { return Hulpteksten().value(QString::fromLatin1(besturing)); };
-    QTest::newRow("MaxTerm1") << "Max. vermenigvuldigtal" << help("MaxTerm1");
-    QTest::newRow("MaxTerm2") << "Max. vermenigvuldiger" << help("MaxTerm2");
-    QTest::newRow("TimerMinuten") << "Timer in minuten" << help("TimerMinuten");
-    QTest::newRow("CijfersNaDeKomma") << "Cijfers na de komma" << help("CijfersNaDeKomma");
-    QTest::newRow("Positief") << "Enkel positief" << help("Positief");
-    QTest::newRow("GeheleGetallen") << "Gehele getallen" << help("GeheleGetallen");
+    const QString help = QStringLiteral("help");
+    const QString tip = QStringLiteral("tip");
+    QTest::newRow("MaxTerm1") << "Max. vermenigvuldigtal" << help << "F5";
+    QTest::newRow("MaxTerm2") << "Max. vermenigvuldiger" << help << "F6";
+    QTest::newRow("TimerMinuten") << "Timer in minuten" << help << "F7";
+    QTest::newRow("CijfersNaDeKomma") << "Cijfers na de komma" << help << "F8";
+    QTest::newRow("Positief") << "Enkel positief" << help << "Shift+F5";
+    QTest::newRow("Negatief") << "Enkel negatief" << help << "Shift+F6";
+    QTest::newRow("PositiefNegatief") << "Positief én negatief" << help << "Shift+F7";
+    QTest::newRow("GeheleGetallen") << "Gehele getallen" << help << "Shift+F8";
     QTest::newRow("VermenigvuldigtalGroterDanVermenigvuldiger")
-        << "Vermenigvuldigtal niet kleiner dan vermenigvuldiger" << help("VermenigvuldigtalGroterDanVermenigvuldiger");
-    QTest::newRow("Image3") << "Schriftelijke opgave printen" << help("Image3");
-    QTest::newRow("Image1") << "Info over het programma" << Tips().value("Image1");
-    QTest::newRow("Image4") << "Stop het programma" << help("Image4");
-    QTest::newRow("Oef3Nummer") << "som 3" << "";
-    QTest::newRow("Oef3Result") << "antwoord op som 3" << help("Oef3Result");
-    QTest::newRow("Oef10Result") << "antwoord op som 10" << help("Oef10Result");
-    QTest::newRow("Kontroleer") << "CONTROLEER" << help("Kontroleer");
-    QTest::newRow("VolgendeOefening") << "VOLGENDE OEFENING" << help("VolgendeOefening");
-    QTest::newRow("Reeksteller") << "Oefening nummer: 1" << help("Reeksteller");
-    QTest::newRow("Label6") << "Behaalde punten: 0" << help("Label6");
-    QTest::newRow("Label8") << "Maximum punten: 10" << help("Label8");
-    QTest::newRow("Help") << "Help" << Tips().value("Help");
-    QTest::newRow("KlokVenster") << "Resterende tijd" << "";
-    QTest::newRow("Instellingen") << "Instellingen" << "";
-    QTest::newRow("Label1") << "Max. vermenigvuldigtal :" << "";
-    QTest::newRow("Info") << "Info" << "";
-    QTest::newRow("OKKnop") << "OK" << "";
+        << "Verm.tal > Vermenigvuldiger: vermenigvuldigtal niet kleiner dan vermenigvuldiger" << help << "Shift+F9";
+    QTest::newRow("Image3") << "Schriftelijke opgave printen" << help << "F9";
+    QTest::newRow("Image1") << "Info over het programma" << tip << "F1";
+    QTest::newRow("Image4") << "Stop het programma" << help << "";
+    QTest::newRow("Oef3Nummer") << "som 3" << "" << "";
+    QTest::newRow("Oef3Result") << "som" << help << "";
+    QTest::newRow("Oef10Result") << "som" << help << "";
+    QTest::newRow("Kontroleer") << "CONTROLEER" << help << "F2";
+    QTest::newRow("VolgendeOefening") << "VOLGENDE OEFENING" << help << "F3";
+    QTest::newRow("Startknop") << "START" << "" << "F4";
+    QTest::newRow("Reeksteller") << "Oefening nummer: 1" << help << "";
+    QTest::newRow("Label6") << "Behaalde punten: 0" << help << "";
+    QTest::newRow("Label8") << "Maximum punten: 10" << help << "";
+    QTest::newRow("Help") << "Help" << tip << "";
+    QTest::newRow("KlokVenster") << "Resterende tijd" << "" << "";
+    QTest::newRow("Instellingen") << "Instellingen" << "" << "";
+    QTest::newRow("Label1") << "Max. vermenigvuldigtal :" << "" << "";
+    QTest::newRow("Info") << "Info" << "" << "";
+    QTest::newRow("OKKnop") << "OK" << "" << "";
 }
 
 void TstHulp::toegankelijkeNamen()
 {
     QFETCH(QString, naam);
     QFETCH(QString, beschrijving);
+    QFETCH(QString, sneltoets);
 
     Venster v;
     QVERIFY(v.toon());
-    QWidget* doel = v.zoek(QString::fromLatin1(QTest::currentDataTag()));
+    const QString besturing = QString::fromLatin1(QTest::currentDataTag());
+    QWidget* doel = v.zoek(besturing);
+    if (naam == QLatin1String("som")) {
+        const int rij = besturing.mid(3, besturing.indexOf(QLatin1String("Result")) - 3).toInt();
+        naam = QStringLiteral("som %1: %2 x %3, antwoord").arg(rij).arg(v.term1(rij)->text(), v.term2(rij)->text());
+    }
     QCOMPARE(NaamVan(doel), naam);
+    if (beschrijving == QLatin1String("help"))
+        beschrijving = v.hulpOnder(doel).value_or(QStringLiteral("<no help text>"));
+    else if (beschrijving == QLatin1String("tip"))
+        beschrijving = doel->toolTip();
+    if (!sneltoets.isEmpty())
+        beschrijving += (beschrijving.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Sneltoets: ") + sneltoets;
     QCOMPARE(BeschrijvingVan(doel), beschrijving);
 }
 
 // Every control has a name, and every control with a help text has that
-// text as its description.
+// text as its description, before any shortcut.
 void TstHulp::elkeBesturingIsBenoemd()
 {
     Venster v;
     QVERIFY(v.toon());
     for (QWidget* widget : AlleBesturingen(v))
         QVERIFY2(!NaamVan(widget).trimmed().isEmpty(), qPrintable(widget->objectName()));
-    for (auto help = Hulpteksten().cbegin(); help != Hulpteksten().cend(); ++help) {
-        if (!help.value().isEmpty())
-            QCOMPARE(BeschrijvingVan(Widget(v, help.key())), help.value());
+    for (QWidget* widget : AlleBesturingen(v)) {
+        const std::optional<QString> help = v.hulpOnder(widget);
+        if (help && !help->isEmpty())
+            QVERIFY2(BeschrijvingVan(widget).section(QStringLiteral("\nSneltoets: "), 0, 0) == *help,
+                     qPrintable(widget->objectName()));
     }
     QCOMPARE(NaamVan(v.form()), QStringLiteral("Maalvink v.6 (RPK)"));
 }

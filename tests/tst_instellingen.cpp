@@ -122,7 +122,7 @@ void GaBinnen(const Venster& v, QLineEdit* veld, Weg weg, const QString& invoer)
 
 void TstInstellingen::initTestCase()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    Programmastijl();
 }
 
 void TstInstellingen::getalveld_data()
@@ -388,12 +388,7 @@ void TstInstellingen::leegVeldBijNieuwBlad()
 
     bool foutvenster = false;
     QTimer bewaker;
-    QObject::connect(&bewaker, &QTimer::timeout, [&] {
-        if (auto* doos = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            foutvenster = true;
-            doos->accept();
-        }
-    });
+    QObject::connect(&bewaker, &QTimer::timeout, [&] { foutvenster = SluitFoutvenster() || foutvenster; });
     bewaker.start(50);
 
     QDialog eigen;

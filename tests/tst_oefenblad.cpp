@@ -45,7 +45,7 @@ void BeantwoordBlad(const Venster& v, int goed)
 
 void TstOefenblad::initTestCase()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    Programmastijl();
 }
 
 void TstOefenblad::sommenVolgenDeStandaard()

@@ -4,7 +4,6 @@
 #include "dialoogwachter.h"
 #include "printdialoog.h"
 #include "venster.h"
-#include "vormgeving.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,24 +54,12 @@ void Bedien(TPrintDialoog1* dialoog, const QStringList& stappen)
 
 } // namespace
 
-// The no-drop cursor is a picture of ours: an arrow with a barred circle.
-static bool IsGeenDrop(const QCursor& cursor)
-{
-    const QCursor geenDrop = Vormgeving::GeenDropCursor();
-    return cursor.shape() == Qt::BitmapCursor && cursor.hotSpot() == geenDrop.hotSpot()
-        && cursor.pixmap().toImage() == geenDrop.pixmap().toImage();
-}
-
 class TstPrintdialoog : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void venster();
-    void letters_data();
-    void letters();
-    void besturingen_data();
-    void besturingen();
     void eersteActivatie();
     void tabvolgorde();
     void overdracht_data();
@@ -87,106 +74,22 @@ private slots:
 
 void TstPrintdialoog::initTestCase()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    Programmastijl();
 }
 
+// A window of its own, so disabling the main window leaves it working,
+// centred on the screen. Its frame, size, colours and controls are in
+// tests/opmaak.txt.
 void TstPrintdialoog::venster()
 {
     PrintOverdracht overdracht;
     QWidget hoofdvenster;
     TPrintDialoog1 dialoog(overdracht, &hoofdvenster);
-    QCOMPARE(dialoog.objectName(), QStringLiteral("PrintDialoog1"));
     QVERIFY(dialoog.isWindow());
     QVERIFY(!dialoog.parentWidget());
-    QVERIFY(dialoog.windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(dialoog.windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(dialoog.size(), QSize(658, 333));
-    QCOMPARE(dialoog.minimumSize(), dialoog.maximumSize());
-    QCOMPARE(dialoog.palette().color(QPalette::Window), QColor(0, 128, 0));
-    QVERIFY(IsGeenDrop(dialoog.cursor()));
     const QRect scherm = dialoog.screen()->geometry();
     QVERIFY(qAbs(dialoog.geometry().center().x() - scherm.center().x()) <= 1);
     QVERIFY(qAbs(dialoog.geometry().center().y() - scherm.center().y()) <= 1);
-}
-
-void TstPrintdialoog::letters_data()
-{
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<bool>("onderlijnd");
-    QTest::newRow("Label1") << 19 << true;
-    QTest::newRow("Edit1") << 16 << false;
-    QTest::newRow("CheckBox1") << 16 << false;
-}
-
-// "MS Sans Serif", bold and black; the heading is larger and underlined.
-void TstPrintdialoog::letters()
-{
-    QFETCH(int, pixels);
-    QFETCH(bool, onderlijnd);
-    PrintOverdracht overdracht;
-    QWidget hoofdvenster;
-    TPrintDialoog1 dialoog(overdracht, &hoofdvenster);
-    auto* besturing = dialoog.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(besturing);
-    const QFont font = besturing->font();
-    QCOMPARE(font.families(), QStringList({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")}));
-    QCOMPARE(font.pixelSize(), pixels);
-    QVERIFY(font.bold());
-    QCOMPARE(font.underline(), onderlijnd);
-    const auto rol = qobject_cast<QLineEdit*>(besturing) ? QPalette::Text : QPalette::WindowText;
-    QCOMPARE(besturing->palette().color(rol), QColor(0, 0, 0));
-    auto* paneel = dialoog.findChild<QWidget*>(QStringLiteral("Panel1"));
-    QCOMPARE(paneel->palette().color(QPalette::Window), QColor(109, 109, 109));
-}
-
-void TstPrintdialoog::besturingen_data()
-{
-    QTest::addColumn<QString>("naam");
-    QTest::addColumn<QString>("klasse");
-    QTest::addColumn<QRect>("plaats");
-    QTest::addColumn<QString>("tekst");
-    QTest::addColumn<int>("cursor");
-
-    const auto rij = [](const char* naam, const char* klasse, QRect plaats, const char* tekst, Qt::CursorShape cursor) {
-        QTest::newRow(naam) << naam << klasse << plaats << tekst << int(cursor);
-    };
-    rij("Panel1", "QFrame", {31, 39, 597, 249}, "", Qt::BitmapCursor);
-    rij("Label1", "QLabel", {104, 24, 346, 24}, "Printen van een schriftelijke oefening", Qt::BitmapCursor);
-    rij("Edit1", "QLineEdit", {16, 96, 553, 28}, "Oefening", Qt::ArrowCursor);
-    rij("CheckBox1", "QCheckBox", {16, 144, 309, 17}, "Extra blad met oplossingen printen :", Qt::ArrowCursor);
-    rij("OKKnop", "QPushButton", {160, 199, 81, 25}, "OK", Qt::ArrowCursor);
-    rij("CancelKnop", "QPushButton", {373, 200, 81, 25}, "Cancel", Qt::ArrowCursor);
-}
-
-void TstPrintdialoog::besturingen()
-{
-    QFETCH(QString, naam);
-    QFETCH(QString, klasse);
-    QFETCH(QRect, plaats);
-    QFETCH(QString, tekst);
-    QFETCH(int, cursor);
-
-    PrintOverdracht overdracht;
-    QWidget hoofdvenster;
-    TPrintDialoog1 dialoog(overdracht, &hoofdvenster);
-    QWidget* besturing = dialoog.findChild<QWidget*>(naam);
-    QVERIFY(besturing);
-    QVERIFY(besturing->inherits(qPrintable(klasse)));
-    QCOMPARE(besturing->geometry(), plaats);
-    QCOMPARE(besturing->parentWidget()->objectName(), naam == "Panel1" ? "PrintDialoog1" : "Panel1");
-    QCOMPARE(int(besturing->cursor().shape()), cursor);
-    if (cursor == Qt::BitmapCursor)
-        QVERIFY(IsGeenDrop(besturing->cursor()));
-    if (auto* label = qobject_cast<QLabel*>(besturing))
-        QCOMPARE(label->text(), tekst);
-    else if (auto* veld = qobject_cast<QLineEdit*>(besturing))
-        QCOMPARE(veld->text(), tekst);
-    else if (auto* knop = qobject_cast<QAbstractButton*>(besturing)) {
-        QCOMPARE(knop->text(), tekst);
-        QVERIFY(!knop->icon().isNull() || qobject_cast<QCheckBox*>(knop));
-    }
-    if (auto* vinkje = qobject_cast<QCheckBox*>(besturing))
-        QVERIFY(!vinkje->isChecked());
 }
 
 void TstPrintdialoog::eersteActivatie()

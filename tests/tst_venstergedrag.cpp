@@ -33,7 +33,7 @@ std::int64_t NepKlok() { return NepNu; }
 
 void TstVenstergedrag::initTestCase()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    Programmastijl();
     ZetKlokBron(NepKlok);
 }
 

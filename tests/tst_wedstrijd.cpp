@@ -199,10 +199,8 @@ public:
     Foutbewaker()
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* doos = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                melding_ = doos->text();
-                doos->accept();
-            }
+            if (const auto melding = SluitFoutvenster())
+                melding_ = melding->Tekst;
         });
         timer_.start(20);
     }
@@ -217,7 +215,7 @@ private:
 
 void TstWedstrijd::initTestCase()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    Programmastijl();
     ZetKlokBron(NepKlok);
 }
 

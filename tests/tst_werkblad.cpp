@@ -38,6 +38,41 @@ QStringList NaarLijst(const std::vector<std::string>& regels)
     return lijst;
 }
 
+// The lines a sheet must have, written out here from the document's
+// layout, never by the code that composes it: the title, the name line,
+// the rules, row lines from the piece table, and the points line.
+QStringList VerwachteRegels(const Opgaventabel& opgaven, bool oplossingen, const QString& titel)
+{
+    const auto vulling = [](const std::string& getal, int breedte) {
+        const int ontbrekend = breedte - int(QString::fromStdString(getal).size());
+        return ontbrekend > 0 ? Blanco(2 * ontbrekend) : QString();
+    };
+    const auto q = [](const std::string& tekst) { return QString::fromStdString(tekst); };
+    const auto som = [&](const Opgave& o) {
+        return vulling(o.Vermenigvuldigtal, 12) + q(o.Vermenigvuldigtal) + "  x  " + q(o.Vermenigvuldiger)
+            + vulling(o.Vermenigvuldiger, 12) + "=  ";
+    };
+    QString naam = Blanco(4) + "Naam : .";
+    for (int punt = 2; punt <= 85; ++punt)
+        naam += " .";
+    QStringList regels{"", "", Blanco(4) + titel, "", "", oplossingen ? "    Oplossingen. " : naam, "", "", Lijn, "", ""};
+    for (std::size_t k = 0; k < 20; ++k) {
+        const Opgave& links = opgaven[k];
+        const Opgave& rechts = opgaven[k + 20];
+        QString regel = Blanco(4) + som(links)
+            + (oplossingen ? q(links.Product) + vulling(links.Product, 14) : Punten) + "\t|";
+        regel += som(rechts) + (oplossingen ? q(rechts.Product) : Punten);
+        regels << regel;
+        if (k == 9 || k == 19)
+            regels << Lijn << "" << "";
+        else
+            regels << Scheiding;
+    }
+    if (!oplossingen)
+        regels << "  Punten :";
+    return regels;
+}
+
 // Forty sums whose row lines are told apart by their numbers.
 Opgaventabel VasteOpgaven()
 {
@@ -209,7 +244,7 @@ private slots:
 
 void TstWerkblad::initTestCase()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    Programmastijl();
     for (const char* programma : {"pdftotext", "pdffonts", "pdfinfo"})
         QVERIFY2(!QStandardPaths::findExecutable(programma).isEmpty(), "poppler-utils is needed");
 }
@@ -312,32 +347,7 @@ void TstWerkblad::bladIndeling_data()
     QTest::addColumn<int>("blad");
     QTest::addColumn<QStringList>("regels");
 
-    // Row line k shows records k and k + 20: "k x 3" and "k+20 x 3".
-    const auto rij = [](int k, bool oplossingen) {
-        const QString a = QString::number(k);
-        const QString a2 = QString::number(k + 20);
-        const QString links = Blanco(4) + Blanco(2 * (12 - a.size())) + a + "  x  3" + Blanco(22) + "=  "
-            + (oplossingen ? QString::number(3 * k) + Blanco(2 * (14 - QString::number(3 * k).size())) : Punten);
-        const QString rechts = Blanco(2 * (12 - a2.size())) + a2 + "  x  3" + Blanco(22) + "=  "
-            + (oplossingen ? QString::number(3 * (k + 20)) : Punten);
-        return links + "\t|" + rechts;
-    };
-    const auto blad = [&](bool oplossingen) {
-        QString naam = Blanco(4) + "Naam : .";
-        for (int punt = 1; punt < 85; ++punt)
-            naam += " .";
-        QStringList regels{"", "", "    Tafel van 3", "", "", oplossingen ? "    Oplossingen. " : naam, "", "", Lijn, "", ""};
-        for (int helft = 0; helft < 2; ++helft) {
-            for (int k = 1; k <= 10; ++k) {
-                regels << rij(10 * helft + k, oplossingen);
-                regels << (k < 10 ? Scheiding : Lijn);
-            }
-            regels << "" << "";
-        }
-        if (!oplossingen)
-            regels << "  Punten :";
-        return regels;
-    };
+    const auto blad = [](bool oplossingen) { return VerwachteRegels(VasteOpgaven(), oplossingen, "Tafel van 3"); };
     QTest::newRow("worksheet") << 1 << blad(false);
     QTest::newRow("solutions sheet") << 2 << blad(true);
 }
@@ -391,8 +401,6 @@ void TstWerkblad::document()
 {
     Venster v;
     auto* richEdit = v.zoek<QTextEdit>("RichEdit1");
-    QVERIFY(richEdit->isHidden());
-    QCOMPARE(richEdit->geometry(), QRect(-8, 176, 33, 25));
     const QFont letter = richEdit->document()->defaultFont();
     QCOMPARE(letter.families(), QStringList({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")}));
     QCOMPARE(letter.pointSize(), 12);
@@ -442,7 +450,7 @@ void TstWerkblad::drukVolgendePagina()
     printer.setPageSize(QPageSize(QPageSize::A5));
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
-    const QStringList regels = NaarLijst(BladRegels(VasteOpgaven(), Blad::Werkblad, "Lang", Scheiding.toStdString()));
+    const QStringList regels = VerwachteRegels(VasteOpgaven(), false, "Lang");
     QTextDocument document;
     RichtDocumentIn(document);
     document.setPlainText(regels.join('\n'));
@@ -485,9 +493,8 @@ void TstWerkblad::printenNaarPdf()
     QCOMPARE(laatste.size(), oplossingen ? 55 : 56);
     QCOMPARE(laatste.at(2), QStringLiteral("    Tafels van 7"));
     const Opgaventabel opgaven = OpgavenVan(laatste);
-    const std::string titel = "Tafels van 7";
-    const std::string scheiding = Scheiding.toStdString();
-    QCOMPARE(laatste, NaarLijst(BladRegels(opgaven, oplossingen ? Blad::Oplossingen : Blad::Werkblad, titel, scheiding)));
+    const QString titel = QStringLiteral("Tafels van 7");
+    QCOMPARE(laatste, VerwachteRegels(opgaven, oplossingen, titel));
     for (const Opgave& opgave : opgaven) {
         QVERIFY(!opgave.Vermenigvuldigtal.empty() && !opgave.Vermenigvuldiger.empty());
         if (oplossingen)
@@ -510,8 +517,7 @@ void TstWerkblad::printenNaarPdf()
     for (const QString& pdf : pdfs) {
         const bool isOplossingen = pdf == oplossingenPdf;
         QCOMPARE(Paginas(pdf), 1);
-        const QStringList verwacht = NaarLijst(
-            BladRegels(opgaven, isOplossingen ? Blad::Oplossingen : Blad::Werkblad, titel, scheiding));
+        const QStringList verwacht = VerwachteRegels(opgaven, isOplossingen, titel);
         QCOMPARE(Tekstregels(pdf), Vereenvoudigd(verwacht));
         const QStringList lettertypen = Lettertypen(pdf);
         QVERIFY(!lettertypen.isEmpty());

@@ -4,13 +4,41 @@
 
 #include "hoofdvenster.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
+
+// The look the program sets at start-up, so a test sees the window as the
+// pupil does, whatever the desktop's style.
+inline void Programmastijl()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+// What an error box said.
+struct Foutmelding {
+    QString Tekst;
+    QMessageBox::Icon Icoon = QMessageBox::NoIcon;
+};
+
+// Notes and closes the error box that is open now, if there is one.
+inline std::optional<Foutmelding> SluitFoutvenster()
+{
+    auto* doos = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!doos)
+        return std::nullopt;
+    Foutmelding melding{doos->text(), doos->icon()};
+    doos->accept();
+    return melding;
+}
 
 class Venster {
 public:
@@ -68,6 +96,76 @@ public:
         for (int rij = 1; rij <= 10; ++rij)
             sommen << term1(rij)->text() + QLatin1Char('x') + term2(rij)->text();
         return sommen;
+    }
+
+    // A move of the pointer with no button held, delivered to the window as
+    // the window system does, so Qt picks the control under the pointer. Qt
+    // drops a move to where the pointer already is, so it comes from a
+    // pixel to the side.
+    void beweeg(QWidget* widget, QPoint punt = QPoint(-1, -1)) const
+    {
+        if (punt == QPoint(-1, -1))
+            punt = widget->rect().center();
+        const QPoint plek = widget->mapTo(form_.get(), punt);
+        QTest::mouseMove(form_->windowHandle(), plek + QPoint(plek.x() > 0 ? -1 : 1, 0));
+        QTest::mouseMove(form_->windowHandle(), plek);
+    }
+
+    // The control the pointer is over at a point of the window.
+    QWidget* onder(QPoint punt) const
+    {
+        QWidget* widget = form_->childAt(punt);
+        return widget ? widget : form_.get();
+    }
+
+    // A point of the control where the pointer is over it and not over
+    // another control: its middle when free, else the first free point.
+    std::optional<QPoint> vrijPunt(QWidget* besturing) const
+    {
+        const auto vrij = [&](QPoint punt) {
+            QWidget* daar = onder(besturing->mapTo(form_.get(), punt));
+            return daar == besturing
+                || (besturing->isAncestorOf(daar) && daar->objectName().startsWith(QLatin1String("qt_")));
+        };
+        if (vrij(besturing->rect().center()))
+            return besturing->rect().center();
+        for (int y = 1; y < besturing->height(); y += 2) {
+            for (int x = 1; x < besturing->width(); x += 2) {
+                if (vrij({x, y}))
+                    return QPoint(x, y);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // What the help box shows once the pointer has moved onto the control;
+    // nothing when the move leaves the box as it was. A hidden control is
+    // shown for the move, as a pupil could get to see it, and hidden again.
+    std::optional<QString> hulpOnder(QWidget* besturing) const
+    {
+        QList<QWidget*> getoond;
+        for (QWidget* w = besturing; !w->isWindow(); w = w->parentWidget()) {
+            if (w->isHidden()) {
+                w->show();
+                getoond << w;
+            }
+        }
+        auto* help = zoek<QTextEdit>(QStringLiteral("Help"));
+        const QString merk = QStringLiteral("<<ongewijzigd>>");
+        std::optional<QString> tekst;
+        if (const auto punt = vrijPunt(besturing)) {
+            const QPoint plek = besturing->mapTo(form_.get(), *punt);
+            QTest::mouseMove(form_->windowHandle(), plek + QPoint(plek.x() > 0 ? -1 : 1, 0));
+            help->setPlainText(merk);
+            QTest::mouseMove(form_->windowHandle(), plek);
+            if (help->toPlainText() != merk)
+                tekst = help->toPlainText();
+        } else {
+            tekst = QStringLiteral("<<nergens vrij>>");
+        }
+        for (QWidget* w : std::as_const(getoond))
+            w->hide();
+        return tekst;
     }
 
 private:
