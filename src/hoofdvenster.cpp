@@ -2,6 +2,7 @@
 
 #include "besturingen.h"
 #include "getallen.h"
+#include "schermlezer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -100,6 +101,7 @@ bool IsEigenForm(const QWindow* venster)
 TForm1::TForm1(QWidget* ouder)
     : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    InstalleerSchermlezer();
     BouwVenster();
     FormCreate();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm1::FocusVensterGewijzigd);
