@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 
 // One-line edit field. Enter and exit fire only for real focus moves, not
 // when another window or a popup takes the focus for a while. Text comes
@@ -76,8 +77,10 @@ class Plaatje : public QLabel {
 public:
     explicit Plaatje(QWidget* ouder = nullptr);
 
-    // What a click on the picture does.
+    // Does what a mouse click does; assistive technology presses this way.
     void klik() { emit geklikt(); }
+    // Whether a click does anything: a picture without a handler is only a picture.
+    bool isKlikbaar() const { return isSignalConnected(QMetaMethod::fromSignal(&Plaatje::geklikt)); }
 
 signals:
     void geklikt();

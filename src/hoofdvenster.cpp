@@ -5,6 +5,7 @@
 #include "hulp.h"
 #include "instellingen.h"
 #include "oefenblad.h"
+#include "schermlezer.h"
 #include "sneltoetsen.h"
 #include "wedstrijd.h"
 #include "werkblad.h"
@@ -93,6 +94,7 @@ bool IsEigenForm(const QWindow* venster)
 TForm1::TForm1(QWidget* ouder)
     : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    InstalleerSchermlezer();
     BouwVenster();
     FormCreate();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm1::FocusVensterGewijzigd);

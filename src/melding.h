@@ -1,0 +1,16 @@
+#pragma once
+// Something a screen reader speaks without the focus moving: Qt 6.4 has no
+// announcement call, but Orca speaks a widget with the notification role
+// each time it is shown. The widget has no size, so the window looks the
+// same; it never takes the focus.
+
+#include <QWidget>
+
+class Melding : public QWidget {
+    Q_OBJECT
+public:
+    explicit Melding(QWidget* ouder);
+
+    // Has the screen reader speak the text, also the same text again.
+    void Zeg(const QString& tekst);
+};

@@ -1,0 +1,92 @@
+"""What assistive technology finds of the real main window on the AT-SPI bus."""
+
+import pyatspi
+
+from proefbank import Mislukt, acties, afstammelingen, antwoordveld, controle, rol, voer_uit, wacht_tot
+
+# The panels and group boxes; Orca takes anything with the role "frame" for a window.
+PANELEN = ["Oefening", "Punten", "Uitslag", "Info", "Soort getallen", "Instellingen", "Teken van de getallen"]
+PLAATJES = ["Stop het programma", "Schriftelijke opgave printen", "Info over het programma"]
+
+
+def geen_frame_onder(venster):
+    frames = [f"{o.name!r}" for o in afstammelingen(venster) if rol(o) == "frame"]
+    assert not frames, f"role frame below the window {venster.name!r}: {', '.join(frames)}"
+
+
+@controle
+def alleen_het_venster_is_een_frame(bank):
+    app = bank.maalvink()
+    venster = app.venster()
+    assert venster.name == "Maalvink v.6 (RPK)", venster.name
+    assert rol(venster) == "frame", rol(venster)
+    geen_frame_onder(venster)
+
+
+@controle
+def panelen_zijn_panelen(bank):
+    app = bank.maalvink()
+    rollen = {naam: rol(app.zoek(naam)) for naam in PANELEN}
+    fout = {naam: r for naam, r in rollen.items() if r != "panel"}
+    assert not fout, f"not a panel: {fout}"
+
+
+@controle
+def plaatjes_zijn_knoppen_buiten_de_tabvolgorde(bank):
+    app = bank.maalvink()
+    for naam in PLAATJES:
+        plaatje = app.zoek(naam)
+        assert rol(plaatje) == "push button", f"{naam!r}: {rol(plaatje)}"
+        assert acties(plaatje) == ["Press"], f"{naam!r}: {acties(plaatje)}"
+        assert not plaatje.getState().contains(pyatspi.STATE_FOCUSABLE), f"{naam!r} takes the focus"
+
+
+@controle
+def programmaicoon_is_geen_knop(bank):
+    icoon = bank.maalvink().zoek("Maalvink")
+    assert rol(icoon) == "image", rol(icoon)
+    assert "Press" not in acties(icoon), acties(icoon)
+
+
+@controle
+def info_opent_met_de_actie(bank):
+    app = bank.maalvink()
+    info = app.zoek("Info", "panel")
+    assert not app.toont(info), "the About panel shows at start"
+    app.druk("Info over het programma")
+    wacht_tot(lambda: app.toont(info), "the About panel shows")
+    assert app.heeft_focus(app.zoek(antwoordveld(1))), "the press moved the focus"
+
+
+@controle
+def stop_beeindigt_met_de_actie(bank):
+    app = bank.maalvink()
+    app.druk("Stop het programma")
+    code = app.wacht_op_einde()
+    assert code == 0, f"exit code {code}"
+
+
+@controle
+def antwoordvelden_met_tab_bereikbaar(bank):
+    app = bank.maalvink()
+    for som in range(1, 11):
+        veld = app.zoek(antwoordveld(som), "text")
+        if not (app.toont(veld) and veld.getState().contains(pyatspi.STATE_FOCUSABLE)):
+            raise Mislukt(f"answer field {som} cannot be reached")
+    for som in list(range(2, 11)) + [1]:
+        app.toets("Tab")
+        app.wacht_op_focus(antwoordveld(som))
+    app.toets("shift+Tab")
+    app.wacht_op_focus(antwoordveld(10))
+
+
+@controle
+def printdialoog_zonder_frame(bank):
+    app = bank.maalvink()
+    app.druk("Schriftelijke opgave printen")
+    dialoog = app.venster("dialog")
+    app.zoek("Extra blad met oplossingen printen :", "check box", binnen=dialoog)
+    geen_frame_onder(dialoog)
+
+
+voer_uit()

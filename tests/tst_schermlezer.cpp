@@ -1,0 +1,270 @@
+// What assistive technology gets of our controls through the accessibility
+// factory: roles, the pictures' press action and the notifications.
+
+#include "besturingen.h"
+#include "melding.h"
+#include "schermlezer.h"
+#include "venster.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QSignalSpy>
+
+#include <functional>
+
+class TstSchermlezer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void rolVanBesturing_data();
+    void rolVanBesturing();
+    void rolInHetVenster_data();
+    void rolInHetVenster();
+    void geenFrameOnderHetVenster();
+    void tweedeInstallatieVerandertNiets();
+
+    void plaatjeDrukActie_data();
+    void plaatjeDrukActie();
+    void plaatjeZonderHandlerIsAlleenPlaatje();
+    void infoOpentMetDeDrukActie();
+
+    void meldingRol();
+    void meldingIsOnzichtbaar();
+    void zegMeldtElkeKeer_data();
+    void zegMeldtElkeKeer();
+    void zegLaatDeFocusStaan();
+};
+
+namespace {
+
+QAccessibleInterface* toegang(QObject* object)
+{
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
+    if (!interface)
+        qFatal("no accessible interface for %s", object->metaObject()->className());
+    return interface;
+}
+
+// Qt tells the screen reader bridge of a widget shown (ObjectShow, on AT-SPI
+// "showing") as the widget gets its show event; the offscreen platform has no
+// bridge that would pass the accessibility event itself on. Records the
+// accessible name the bridge reads at each show.
+class Vanger : public QObject {
+public:
+    explicit Vanger(QWidget* widget) { widget->installEventFilter(this); }
+    QStringList Getoond;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override
+    {
+        if (gebeurtenis->type() == QEvent::Show)
+            Getoond << toegang(object)->text(QAccessible::Name);
+        return false;
+    }
+};
+
+} // namespace
+
+void TstSchermlezer::initTestCase()
+{
+    InstalleerSchermlezer();
+}
+
+void TstSchermlezer::rolVanBesturing_data()
+{
+    QTest::addColumn<std::function<QWidget*(QWidget*)>>("maak");
+    QTest::addColumn<int>("rol");
+
+    using Maak = std::function<QWidget*(QWidget*)>;
+    QTest::newRow("panel") << Maak([](QWidget* o) -> QWidget* { return new Paneel(o); }) << int(QAccessible::Pane);
+    QTest::newRow("group box")
+        << Maak([](QWidget* o) -> QWidget* { return new QGroupBox(o); }) << int(QAccessible::Grouping);
+    QTest::newRow("answer field")
+        << Maak([](QWidget* o) -> QWidget* { return new Invoerveld(o); }) << int(QAccessible::EditableText);
+    QTest::newRow("check box")
+        << Maak([](QWidget* o) -> QWidget* { return new Vinkje(o); }) << int(QAccessible::CheckBox);
+    QTest::newRow("check box, caption left")
+        << Maak([](QWidget* o) -> QWidget* { return new LinksVinkje(o); }) << int(QAccessible::CheckBox);
+    QTest::newRow("notification")
+        << Maak([](QWidget* o) -> QWidget* { return new Melding(o); }) << int(QAccessible::Notification);
+}
+
+void TstSchermlezer::rolVanBesturing()
+{
+    QFETCH(std::function<QWidget*(QWidget*)>, maak);
+    QFETCH(int, rol);
+    QWidget venster;
+    QCOMPARE(toegang(maak(&venster))->role(), QAccessible::Role(rol));
+}
+
+void TstSchermlezer::rolInHetVenster_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<int>("rol");
+
+    QTest::newRow("main window") << "Form1" << int(QAccessible::Window);
+    QTest::newRow("sheet panel") << "Panel1" << int(QAccessible::Pane);
+    QTest::newRow("points panel") << "Panel2" << int(QAccessible::Pane);
+    QTest::newRow("results panel") << "Panel3" << int(QAccessible::Pane);
+    QTest::newRow("About panel") << "Info" << int(QAccessible::Pane);
+    QTest::newRow("kind of numbers panel") << "Groep1" << int(QAccessible::Pane);
+    QTest::newRow("settings group") << "Instellingen" << int(QAccessible::Grouping);
+    QTest::newRow("signs group") << "RadioGroup1" << int(QAccessible::Grouping);
+    QTest::newRow("stop picture") << "Image4" << int(QAccessible::Button);
+    QTest::newRow("printer picture") << "Image3" << int(QAccessible::Button);
+    QTest::newRow("info picture") << "Image1" << int(QAccessible::Button);
+    QTest::newRow("icon on the About panel") << "Image2" << int(QAccessible::Graphic);
+}
+
+void TstSchermlezer::rolInHetVenster()
+{
+    QFETCH(QString, naam);
+    QFETCH(int, rol);
+    Venster venster;
+    QWidget* besturing = naam == QLatin1String("Form1") ? venster.form() : venster.zoek(naam);
+    QCOMPARE(toegang(besturing)->role(), QAccessible::Role(rol));
+}
+
+// Border is the role Qt gives a QFrame, the top-level "frame" on AT-SPI.
+void TstSchermlezer::geenFrameOnderHetVenster()
+{
+    Venster venster;
+    QStringList frames;
+    for (QWidget* widget : venster.form()->findChildren<QWidget*>()) {
+        const QAccessible::Role rol = toegang(widget)->role();
+        if (rol == QAccessible::Border || rol == QAccessible::Window)
+            frames << widget->objectName() + QLatin1Char(' ') + QLatin1String(widget->metaObject()->className());
+    }
+    QVERIFY2(frames.isEmpty(), qPrintable(frames.join(QStringLiteral(", "))));
+}
+
+void TstSchermlezer::tweedeInstallatieVerandertNiets()
+{
+    InstalleerSchermlezer();
+    Paneel paneel;
+    QAccessibleInterface* interface = toegang(&paneel);
+    QCOMPARE(interface->role(), QAccessible::Pane);
+    // A second factory would have been asked first and made its own interface.
+    QCOMPARE(interface, QAccessible::queryAccessibleInterface(&paneel));
+}
+
+void TstSchermlezer::plaatjeDrukActie_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::newRow("stop") << "Image4";
+    QTest::newRow("printer") << "Image3";
+    QTest::newRow("info") << "Image1";
+}
+
+// The press does what a click does, once, and the picture stays out of the
+// tab order.
+void TstSchermlezer::plaatjeDrukActie()
+{
+    QFETCH(QString, naam);
+    Venster venster;
+    auto* plaatje = venster.zoek<Plaatje>(naam);
+    QAccessibleActionInterface* actie = toegang(plaatje)->actionInterface();
+    QVERIFY(actie);
+    QVERIFY(actie->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(plaatje->focusPolicy(), Qt::NoFocus);
+
+    QSignalSpy klikken(plaatje, &Plaatje::geklikt);
+    actie->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents(plaatje);
+    QCOMPARE(klikken.count(), 1);
+}
+
+void TstSchermlezer::plaatjeZonderHandlerIsAlleenPlaatje()
+{
+    Plaatje plaatje;
+    QAccessibleInterface* interface = toegang(&plaatje);
+    QCOMPARE(interface->role(), QAccessible::Graphic);
+    QVERIFY(!interface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    QObject ontvanger;
+    connect(&plaatje, &Plaatje::geklikt, &ontvanger, [] {});
+    QCOMPARE(interface->role(), QAccessible::Button);
+    QVERIFY(interface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+void TstSchermlezer::infoOpentMetDeDrukActie()
+{
+    Venster venster;
+    QVERIFY(venster.toon());
+    QWidget* info = venster.zoek(QStringLiteral("Info"));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(!info->isVisible());
+
+    toegang(venster.zoek(QStringLiteral("Image1")))->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(info->isVisible());
+    QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+void TstSchermlezer::meldingRol()
+{
+    QWidget venster;
+    Melding melding(&venster);
+    melding.Zeg(QStringLiteral("7 van de 10 goed"));
+    QAccessibleInterface* interface = toegang(&melding);
+    QCOMPARE(interface->role(), QAccessible::Notification);
+    QCOMPARE(interface->text(QAccessible::Name), QStringLiteral("7 van de 10 goed"));
+}
+
+// Nothing of the notification is seen or clicked, before or after it speaks.
+void TstSchermlezer::meldingIsOnzichtbaar()
+{
+    QWidget venster;
+    venster.resize(200, 100);
+    Melding melding(&venster);
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&venster));
+    QVERIFY(!melding.isVisible());
+
+    melding.Zeg(QStringLiteral("GOED"));
+    QVERIFY(melding.isVisible());
+    QCOMPARE(melding.size(), QSize(0, 0));
+    QCOMPARE(venster.childAt(0, 0), nullptr);
+    QCOMPARE(melding.focusPolicy(), Qt::NoFocus);
+}
+
+void TstSchermlezer::zegMeldtElkeKeer_data()
+{
+    QTest::addColumn<QStringList>("teksten");
+    QTest::newRow("one text") << QStringList{"7 van de 10 goed"};
+    QTest::newRow("two texts") << QStringList{"7 van de 10 goed", "De tijd is om"};
+    QTest::newRow("same text twice") << QStringList{"GOED", "GOED"};
+}
+
+// Each Zeg shows the notification anew, carrying its text.
+void TstSchermlezer::zegMeldtElkeKeer()
+{
+    QFETCH(QStringList, teksten);
+    QWidget venster;
+    Melding melding(&venster);
+    venster.show();
+
+    Vanger vanger(&melding);
+    for (const QString& tekst : teksten)
+        melding.Zeg(tekst);
+    QCOMPARE(vanger.Getoond, teksten);
+}
+
+void TstSchermlezer::zegLaatDeFocusStaan()
+{
+    Venster venster;
+    QVERIFY(venster.toon());
+    QLineEdit* veld = venster.antwoord(1);
+    QCOMPARE(QApplication::focusWidget(), veld);
+
+    Melding melding(venster.form());
+    melding.Zeg(QStringLiteral("som 1"));
+    melding.Zeg(QStringLiteral("som 1"));
+    QCOMPARE(QApplication::focusWidget(), veld);
+}
+
+QTEST_MAIN(TstSchermlezer)
+#include "tst_schermlezer.moc"
