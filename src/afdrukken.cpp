@@ -62,10 +62,9 @@ void ControleerWachtrij(const QString& naam)
         const QString cups = CupsTekst();
         // libcups gives "not found" also when the scheduler does not answer.
         http_t* verbinding = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
-        const int fout = errno;
         if (!verbinding)
-            Faal(QStringLiteral("De printer '%1' is niet te bereiken, want de afdrukdienst antwoordt niet").arg(naam),
-                 QString::fromLocal8Bit(std::strerror(fout)));
+            Faal(QStringLiteral("De printer '%1' is niet te bereiken: de afdrukdienst (CUPS) op '%2' antwoordt niet")
+                     .arg(naam, QString::fromUtf8(cupsServer())));
         httpClose(verbinding);
         Faal(QStringLiteral("De printer '%1' bestaat niet (meer)").arg(naam), cups);
     }
