@@ -5,14 +5,27 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QTemporaryFile>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 
+#include <cups/cups.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -26,22 +39,134 @@ qreal HalveDuim()
     return (scherm ? qRound(scherm->logicalDotsPerInchY()) : 100) / 2.0;
 }
 
-// The platform's reason why a job could not start.
-QString Reden(const QPrinter& printer)
+[[noreturn]] void Faal(const QString& reden, const QString& platform = {})
 {
-    const QString bestand = printer.outputFileName();
-    if (bestand.isEmpty())
-        return QStringLiteral("Cannot start a print job on '%1'").arg(printer.printerName());
-    QFile proef(bestand);
-    const bool bestond = proef.exists();
-    if (proef.open(QIODevice::Append)) {
-        proef.close();
-        if (!bestond)
-            proef.remove();
-        return QStringLiteral("Cannot write '%1'").arg(bestand);
-    }
-    return QStringLiteral("Cannot write '%1': %2").arg(bestand, proef.errorString());
+    throw AfdrukFout(NaarStd(platform.isEmpty() ? reden : reden + QStringLiteral(": ") + platform));
 }
+
+QString CupsTekst()
+{
+    return QString::fromUtf8(cupsLastErrorString());
+}
+
+// Qt's CUPS engine begins and ends a job on a queue that is gone, refuses
+// jobs or cannot be reached, and reports nothing: ask CUPS first. A paused
+// queue holds the job until it is resumed, which is no failure.
+void ControleerWachtrij(const QString& naam)
+{
+    if (naam.isEmpty())
+        Faal(QStringLiteral("Er is geen printer gekozen"));
+    const QByteArray ruw = naam.toUtf8();
+    cups_dest_t* bestemming = cupsGetNamedDest(CUPS_HTTP_DEFAULT, ruw.constData(), nullptr);
+    if (!bestemming) {
+        const QString cups = CupsTekst();
+        // libcups gives "not found" also when the scheduler does not answer.
+        http_t* verbinding = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+        if (!verbinding)
+            Faal(QStringLiteral("De printer '%1' is niet te bereiken: de afdrukdienst (CUPS) op '%2' antwoordt niet")
+                     .arg(naam, QString::fromUtf8(cupsServer())));
+        httpClose(verbinding);
+        Faal(QStringLiteral("De printer '%1' bestaat niet (meer)").arg(naam), cups);
+    }
+    const char* neemtAan = cupsGetOption("printer-is-accepting-jobs", bestemming->num_options, bestemming->options);
+    const QString bericht =
+        QString::fromUtf8(cupsGetOption("printer-state-message", bestemming->num_options, bestemming->options));
+    const bool weigert = neemtAan && qstrcmp(neemtAan, "false") == 0;
+    cupsFreeDests(1, bestemming);
+    if (weigert)
+        Faal(QStringLiteral("De printer '%1' neemt geen opdrachten aan").arg(naam), bericht);
+}
+
+// The result of handing the job to CUPS, which Qt's engine drops.
+void ControleerOverdracht(const QString& naam)
+{
+    const ipp_status_t status = cupsLastError();
+    if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
+        Faal(QStringLiteral("De printer '%1' neemt geen opdrachten aan").arg(naam), CupsTekst());
+    if (status >= IPP_STATUS_ERROR_BAD_REQUEST)
+        Faal(QStringLiteral("De printer '%1' heeft de opdracht niet aangenomen").arg(naam), CupsTekst());
+}
+
+// The mode a new file gets, or the mode of the file it replaces.
+mode_t Bestandsmodus(const QString& doel)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(doel).constData(), &info) == 0)
+        return info.st_mode & 07777;
+    const mode_t masker = ::umask(0);
+    ::umask(masker);
+    return 0666 & ~masker;
+}
+
+// Qt's PDF engine drops write errors; a file cut short by a full disk has no
+// trailer. It must also be on the disk before it replaces the old one.
+bool Volledig(const QString& pad)
+{
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly) || bestand.size() < 16)
+        return false;
+    bestand.seek(bestand.size() - 16);
+    if (!bestand.read(16).trimmed().endsWith("%%EOF"))
+        return false;
+    return ::fsync(bestand.handle()) == 0;
+}
+
+// A PDF is written beside its target and takes its name only when whole, so
+// a failure leaves an earlier file of that name as it was and no part of a
+// PDF behind. The printer keeps the name it was given.
+class Bestandsuitvoer {
+public:
+    Bestandsuitvoer(QPrinter& printer) : Printer(printer), Doel(printer.outputFileName())
+    {
+        QFileInfo info(Doel);
+        if (info.isSymLink())
+            info = QFileInfo(info.symLinkTarget());
+        Echt = info.absoluteFilePath();
+        if (info.exists() && !info.isFile())
+            Faal(QStringLiteral("Afdrukken naar '%1' kan niet: het is geen gewoon bestand").arg(Doel));
+        QTemporaryFile tijdelijk(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.pdf").arg(info.fileName())));
+        if (!tijdelijk.open())
+            Faal(QStringLiteral("Het bestand '%1' kan niet worden geschreven").arg(Doel), OorzaakVan(info));
+        tijdelijk.setAutoRemove(false);
+        Tijdelijk = tijdelijk.fileName();
+        tijdelijk.close();
+        ::chmod(QFile::encodeName(Tijdelijk).constData(), Bestandsmodus(Echt));
+        Printer.setOutputFileName(Tijdelijk);
+    }
+
+    ~Bestandsuitvoer()
+    {
+        Printer.setOutputFileName(Doel);
+        if (!Tijdelijk.isEmpty())
+            QFile::remove(Tijdelijk);
+    }
+
+    Bestandsuitvoer(const Bestandsuitvoer&) = delete;
+    Bestandsuitvoer& operator=(const Bestandsuitvoer&) = delete;
+
+    void RondAf()
+    {
+        if (!Volledig(Tijdelijk))
+            Faal(QStringLiteral("Het bestand '%1' is niet volledig geschreven; is de schijf vol?").arg(Doel));
+        if (::rename(QFile::encodeName(Tijdelijk).constData(), QFile::encodeName(Echt).constData()) != 0)
+            Faal(QStringLiteral("Het bestand '%1' kon niet worden vervangen").arg(Doel),
+                 QString::fromLocal8Bit(std::strerror(errno)));
+        Tijdelijk.clear();
+    }
+
+private:
+    static QString OorzaakVan(const QFileInfo& info)
+    {
+        if (!info.absoluteDir().exists())
+            return QString::fromLocal8Bit(std::strerror(ENOENT));
+        return QString::fromLocal8Bit(std::strerror(EACCES));
+    }
+
+    QPrinter& Printer;
+    const QString Doel;
+    QString Echt;
+    QString Tijdelijk;
+};
 
 } // namespace
 
@@ -69,31 +194,61 @@ void DrukDocumentAf(const QTextDocument& document, QPrinter& printer)
 {
     const std::unique_ptr<QTextDocument> kopie(document.clone());
     RichtDocumentIn(*kopie);
-    kopie->documentLayout()->setPaintDevice(&printer);
+    QAbstractTextDocumentLayout* opmaak = kopie->documentLayout();
+    opmaak->setPaintDevice(&printer);
     const QSizeF pagina = printer.pageRect(QPrinter::DevicePixel).size();
     kopie->setPageSize(pagina);
 
+    const bool naarWachtrij = printer.outputFormat() == QPrinter::NativeFormat;
+    const QString printernaam = printer.printerName();
+    if (naarWachtrij)
+        ControleerWachtrij(printernaam);
+    std::optional<Bestandsuitvoer> bestand;
+    if (!naarWachtrij && !printer.outputFileName().isEmpty())
+        bestand.emplace(printer);
+
+    // Every line on the one page where its top lies: a line the layout moved
+    // to the next page is not drawn again at the foot of the page before.
+    struct Regel {
+        QTextLine Lijn;
+        QPointF Blok;
+    };
+    const int paginas = kopie->pageCount();
+    std::vector<std::vector<Regel>> perPagina(static_cast<std::size_t>(std::max(paginas, 1)));
+    for (QTextBlock blok = kopie->begin(); blok.isValid(); blok = blok.next()) {
+        const QTextLayout* layout = blok.layout();
+        const QPointF plaats = opmaak->blockBoundingRect(blok).topLeft();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine lijn = layout->lineAt(i);
+            const auto nummer = static_cast<std::size_t>(std::floor((plaats.y() + lijn.y()) / pagina.height()));
+            perPagina[std::min(nummer, perPagina.size() - 1)].push_back({lijn, plaats});
+        }
+    }
+
     QPainter schilder;
     if (!schilder.begin(&printer))
-        throw AfdrukFout(NaarStd(Reden(printer)));
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    const int paginas = kopie->pageCount();
+        Faal(QStringLiteral("Op de printer '%1' kan geen afdrukopdracht beginnen").arg(printernaam));
     const int exemplaren = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
     for (int exemplaar = 0; exemplaar < exemplaren; ++exemplaar) {
-        for (int nummer = 0; nummer < paginas; ++nummer) {
+        for (std::size_t nummer = 0; nummer < perPagina.size(); ++nummer) {
             if ((exemplaar > 0 || nummer > 0) && !printer.newPage())
-                throw AfdrukFout(NaarStd(QStringLiteral("Cannot start a new page on '%1'").arg(printer.printerName())));
-            const QRectF vak(QPointF(0, nummer * pagina.height()), pagina);
+                Faal(QStringLiteral("De printer '%1' begint geen nieuwe pagina").arg(printernaam));
+            const qreal boven = static_cast<qreal>(nummer) * pagina.height();
             schilder.save();
-            schilder.translate(0, -vak.top());
-            context.clip = vak;
-            kopie->documentLayout()->draw(&schilder, context);
+            schilder.setClipRect(QRectF(QPointF(0, 0), pagina));
+            schilder.translate(0, -boven);
+            schilder.setPen(Qt::black);
+            for (const Regel& regel : perPagina[nummer])
+                regel.Lijn.draw(&schilder, regel.Blok);
             schilder.restore();
         }
     }
     if (!schilder.end())
-        throw AfdrukFout(NaarStd(QStringLiteral("Cannot finish the print job on '%1'").arg(printer.printerName())));
+        Faal(QStringLiteral("De afdrukopdracht op '%1' kon niet worden afgesloten").arg(printernaam));
+    if (naarWachtrij)
+        ControleerOverdracht(printernaam);
+    if (bestand)
+        bestand->RondAf();
 }
 
 QString OplossingenBestand(const QString& bestand)
@@ -101,5 +256,9 @@ QString OplossingenBestand(const QString& bestand)
     const qsizetype naam = bestand.lastIndexOf(QLatin1Char('/')) + 1;
     const qsizetype punt = bestand.lastIndexOf(QLatin1Char('.'));
     const qsizetype einde = punt > naam ? punt : bestand.size();
-    return bestand.left(einde) + QStringLiteral("-oplossingen") + bestand.mid(einde);
+    const QString stam = bestand.left(einde) + QStringLiteral("-oplossingen");
+    QString kandidaat = stam + bestand.mid(einde);
+    for (int volgnummer = 2; QFileInfo::exists(kandidaat) || QFileInfo(kandidaat).isSymLink(); ++volgnummer)
+        kandidaat = stam + QLatin1Char('-') + QString::number(volgnummer) + bestand.mid(einde);
+    return kandidaat;
 }

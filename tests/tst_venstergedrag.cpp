@@ -83,7 +83,7 @@ void TstVenstergedrag::menuSluitBijEindeWedstrijd()
     QTest::keyClicks(minuten, "1");
     QTest::keyClick(minuten, Qt::Key_Return);
     v.klik("Startknop");
-    v.typ(1, "12");
+    v.typ(1, "-1");   // never right with the default, positive sums
 
     QContextMenuEvent rechts(QContextMenuEvent::Mouse, v.antwoord(1)->rect().center(),
                              v.antwoord(1)->mapToGlobal(v.antwoord(1)->rect().center()));
@@ -95,6 +95,7 @@ void TstVenstergedrag::menuSluitBijEindeWedstrijd()
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QVERIFY(v.zoek("Panel3")->isVisible());
     QCOMPARE(v.tekst("Label48"), QStringLiteral("0"));
+    QCOMPARE(v.tekst("Label49"), QStringLiteral("1"));
 }
 
 // A window larger than the screen is not centred off it: its top-left, where

@@ -580,7 +580,7 @@ void TstWerkblad::printenMislukt()
     QVERIFY(PrintVia(v, "Mislukt", true));
     QTRY_COMPARE(wachter.Foutmeldingen.size(), 1);
     QCOMPARE(wachter.Foutmeldingen.first(),
-             QStringLiteral("Cannot write '%1': No such file or directory.").arg(wachter.Pdf));
+             QStringLiteral("Het bestand '%1' kan niet worden geschreven: No such file or directory.").arg(wachter.Pdf));
     QCOMPARE(wachter.PrinterSetups, 1);
     QVERIFY(v.form()->Printstand().PrintKlaar);
     QVERIFY(!v.form()->Printstand().PrintGeannuleerd);

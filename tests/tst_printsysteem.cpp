@@ -1,0 +1,243 @@
+// Printing onto real CUPS queues of a private print system (printsysteem.sh,
+// started by CTest): the jobs that arrive, and the error box for every queue
+// that does not take the job. Skipped (77) where the print system is not there.
+
+#include "dialoogwachter.h"
+#include "pdfhulp.h"
+#include "venster.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QtTest>
+
+#include <cstdio>
+#include <functional>
+
+using namespace pdfhulp;
+
+namespace {
+
+QString Map()
+{
+    return qEnvironmentVariable("MAALVINK_PRINTSYSTEEM");
+}
+
+bool Systeem(const QString& opdracht)
+{
+    return QProcess::execute(qEnvironmentVariable("MAALVINK_PRINTSCRIPT"), {opdracht, Map()}) == 0;
+}
+
+bool Draait()
+{
+    return !Map().isEmpty() && Uitvoer("lpstat", {"-r"}).contains("is running");
+}
+
+bool Voer(const QString& programma, const QStringList& argumenten)
+{
+    return QProcess::execute(programma, argumenten) == 0;
+}
+
+// The jobs of a queue in one state ("completed", "not-completed"), by number.
+QList<int> Opdrachten(const QString& wachtrij, const QString& stand)
+{
+    QList<int> nummers;
+    static const QRegularExpression opdracht(QStringLiteral("^\\S+-(\\d+)\\s"), QRegularExpression::MultilineOption);
+    for (auto t = opdracht.globalMatch(Uitvoer("lpstat", {"-W", stand, "-o", wachtrij})); t.hasNext();)
+        nummers << t.next().captured(1).toInt();
+    std::sort(nummers.begin(), nummers.end());
+    return nummers;
+}
+
+// What the program sent, as CUPS keeps it.
+QString Document(int opdracht)
+{
+    return QDir(Map()).filePath(QStringLiteral("spool/d%1-001").arg(opdracht, 5, 10, QLatin1Char('0')));
+}
+
+// Answers the printer setup by picking a queue (after an optional step while
+// it is open), and notes and closes every error box.
+class Wachtrijkiezer {
+public:
+    explicit Wachtrijkiezer(QString wachtrij) : Wachtrij(std::move(wachtrij))
+    {
+        QObject::connect(&Klok, &QTimer::timeout, [this] { Kijk(); });
+        Klok.start(10);
+    }
+    std::function<void()> TerwijlOpen;
+    QStringList Foutmeldingen;
+    QStringList Keuzes;
+    bool Gekozen = false;
+
+private:
+    void Kijk()
+    {
+        QWidget* modaal = QApplication::activeModalWidget();
+        if (auto* doos = qobject_cast<QMessageBox*>(modaal)) {
+            if (doos->icon() == QMessageBox::Critical)
+                Foutmeldingen << doos->text();
+            doos->accept();
+        } else if (auto* setup = qobject_cast<QPrintDialog*>(modaal)) {
+            auto* printers = setup->findChild<QComboBox*>(QStringLiteral("printers"));
+            for (int i = 0; i < printers->count(); ++i)
+                Keuzes << printers->itemText(i);
+            const int plaats = printers->findText(Wachtrij);
+            if (plaats < 0) {
+                setup->reject();
+                return;
+            }
+            printers->setCurrentIndex(plaats);
+            if (TerwijlOpen)
+                TerwijlOpen();
+            Gekozen = true;
+            setup->accept();
+        }
+    }
+
+    QString Wachtrij;
+    QTimer Klok;
+};
+
+bool PrintMetOplossingen(const Venster& v)
+{
+    TPrintDialoog1* dialoog = OpenPrintdialoog(v);
+    if (!dialoog)
+        return false;
+    QTest::mouseClick(dialoog->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    return true;
+}
+
+// The sums of a printed sheet: "a x b" with what follows the equals sign.
+QList<QStringList> Sommen(const QString& pdf)
+{
+    static const QRegularExpression som(QStringLiteral("(-?[0-9,]+) x (-?[0-9,]+) = (\\S+)"));
+    QList<QStringList> sommen;
+    for (const QString& regel : Tekstregels(pdf)) {
+        for (auto t = som.globalMatch(regel); t.hasNext();) {
+            const auto m = t.next();
+            sommen << QStringList{m.captured(1), m.captured(2), m.captured(3)};
+        }
+    }
+    return sommen;
+}
+
+} // namespace
+
+class TstPrintsysteem : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void naarWachtrij_data();
+    void naarWachtrij();
+    void wachtrijNeemtNiets_data();
+    void wachtrijNeemtNiets();
+
+private:
+    bool Veranderd = false;
+};
+
+// Rows that change the print system leave it as the fixture made it.
+void TstPrintsysteem::cleanup()
+{
+    if (std::exchange(Veranderd, false))
+        QVERIFY(Systeem("start"));
+}
+
+void TstPrintsysteem::naarWachtrij_data()
+{
+    QTest::addColumn<QString>("wachtrij");
+    QTest::addColumn<QString>("stand");
+    QTest::newRow("accepting queue") << "Maalvink_Proef" << "completed";
+    // A paused queue keeps the jobs until it is resumed; that is no failure.
+    QTest::newRow("paused queue") << "Maalvink_Pauze" << "not-completed";
+}
+
+// Worksheet and solutions: two jobs, the program's own PDFs, forty sums each.
+void TstPrintsysteem::naarWachtrij()
+{
+    QFETCH(QString, wachtrij);
+    QFETCH(QString, stand);
+    const QList<int> eerder = Opdrachten(wachtrij, stand);
+    Wachtrijkiezer kiezer(wachtrij);
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintMetOplossingen(v));
+    QTRY_VERIFY2(kiezer.Gekozen, qPrintable(kiezer.Keuzes.join(", ")));
+    QTRY_COMPARE_WITH_TIMEOUT(Opdrachten(wachtrij, stand).size(), eerder.size() + 2, 60000);
+    QCOMPARE(kiezer.Foutmeldingen, QStringList());
+    QVERIFY(v.form()->Printstand().PrintKlaar);
+
+    const QList<int> nu = Opdrachten(wachtrij, stand);
+    const QList<QStringList> werkblad = Sommen(Document(nu.at(nu.size() - 2)));
+    const QList<QStringList> oplossingen = Sommen(Document(nu.last()));
+    QCOMPARE(werkblad.size(), 40);
+    QCOMPARE(oplossingen.size(), 40);
+    for (qsizetype i = 0; i < 40; ++i) {
+        QCOMPARE(oplossingen[i].mid(0, 2), werkblad[i].mid(0, 2));
+        QCOMPARE(werkblad[i][2], QStringLiteral("."));
+        // The default settings draw whole numbers from 0 to 10.
+        QCOMPARE(oplossingen[i][2].toInt(), oplossingen[i][0].toInt() * oplossingen[i][1].toInt());
+    }
+}
+
+void TstPrintsysteem::wachtrijNeemtNiets_data()
+{
+    QTest::addColumn<QString>("wachtrij");
+    QTest::addColumn<QString>("terwijlOpen");   // what happens while the printer setup is open
+    QTest::addColumn<QString>("reden");
+    QTest::newRow("refusing queue") << "Maalvink_Weiger" << "" << "De printer 'Maalvink_Weiger' neemt geen opdrachten aan";
+    QTest::newRow("refused while open") << "Maalvink_Wissel" << "cupsreject"
+                                        << "De printer 'Maalvink_Wissel' neemt geen opdrachten aan";
+    QTest::newRow("deleted while open") << "Maalvink_Wissel" << "lpadmin -x"
+                                        << "De printer 'Maalvink_Wissel' bestaat niet (meer)";
+    QTest::newRow("cupsd stopped while open") << "Maalvink_Wissel" << "stop"
+                                              << "De printer 'Maalvink_Wissel' is niet te bereiken";
+}
+
+// The error box with a reason, nothing printed, and the hand-over state of
+// a confirmed dialog.
+void TstPrintsysteem::wachtrijNeemtNiets()
+{
+    QFETCH(QString, wachtrij);
+    QFETCH(QString, terwijlOpen);
+    QFETCH(QString, reden);
+    const QList<int> eerder = Opdrachten(wachtrij, "all");
+    Wachtrijkiezer kiezer(wachtrij);
+    kiezer.TerwijlOpen = [&] {
+        Veranderd = !terwijlOpen.isEmpty();
+        if (terwijlOpen == "cupsreject")
+            QVERIFY(Voer("cupsreject", {wachtrij}));
+        else if (terwijlOpen == "lpadmin -x")
+            QVERIFY(Voer("lpadmin", {"-x", wachtrij}));
+        else if (terwijlOpen == "stop")
+            QVERIFY(Systeem("stop"));
+    };
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintMetOplossingen(v));
+    QTRY_VERIFY2(kiezer.Gekozen, qPrintable(kiezer.Keuzes.join(", ")));
+    QTRY_COMPARE(kiezer.Foutmeldingen.size(), 1);
+    QVERIFY2(kiezer.Foutmeldingen.first().startsWith(reden), qPrintable(kiezer.Foutmeldingen.first()));
+    QVERIFY(kiezer.Foutmeldingen.first().endsWith('.'));
+    QVERIFY(v.form()->Printstand().PrintKlaar);
+    QVERIFY(!v.form()->Printstand().PrintGeannuleerd);
+    if (terwijlOpen != "stop")
+        QCOMPARE(Opdrachten(wachtrij, "all"), eerder);
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (!Draait()) {
+        std::puts("SKIP: no print system (tests/printsysteem.sh could not start cupsd)");
+        return 77;
+    }
+    TstPrintsysteem test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_printsysteem.moc"
