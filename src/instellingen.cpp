@@ -33,10 +33,9 @@ Instellingenpaneel::Instellingenpaneel(Besturingen& regios, Oefenblad& blad, QWi
     , Venster(venster)
     , Groep(regios.Neem("Instellingen"))
 {
-    constexpr Letter VeldLetter = SansSerif13;
     const auto veld = [](const char* naam, Plek plaats, const char* tekst, unsigned eigenschappen = 0) {
         return Besturing{.Naam = naam, .Aard = Soort::Veld, .Plaats = plaats, .Tekst = tekst,
-                         .Lettertype = VeldLetter, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
+                         .Lettertype = SansSerif13, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
                          .Eigenschappen = eigenschappen};
     };
     regios.Voeg(Vormgeving::MaakAlle({
