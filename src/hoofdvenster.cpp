@@ -135,6 +135,9 @@ void TForm1::BouwVenster()
     Schriftelijk->Verbind();
     Uitleg->Verbind();
     connect(Schriftelijk, &Werkblad::dialoogGesloten, this, &TForm1::PrintDialoogGesloten);
+    // What the pupil sees happen is also said, for the pupil who cannot see it.
+    connect(Blad, &Oefenblad::gecontroleerd, Uitleg, [this] { Uitleg->Meld(Blad->Uitkomst()); });
+    connect(Timer, &Wedstrijd::afgelopen, Uitleg, [this] { Uitleg->Meld(Timer->Uitslagtekst()); });
     Foutpoort::Verbind(this, Onderdelen.Neem<Plaatje>("Image4"), &Plaatje::geklikt, this, [this] { Image4Click(); });
     InstalleerSneltoetsen(this, Onderdelen);
 

@@ -2,6 +2,7 @@
 
 #include "besturingen.h"
 #include "foutpoort.h"
+#include "melding.h"
 #include "toegankelijkheid.h"
 #include "vormgeving.h"
 
@@ -175,6 +176,7 @@ Hulp::Hulp(Besturingen& regios, QWidget* venster)
     , Info(regios.Neem("Info"))
     , Image1(static_cast<Plaatje*>(Vormgeving::Maak(
           {.Naam = "Image1", .Aard = Soort::Plaatje, .Plaats = {787, 32, 35, 33}}, regios.Neem("Instellingen"))))
+    , Spreker(new Melding(venster))
 {
     Image1->setPixmap(Vormgeving::ProgrammaIcoon());
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -273,7 +275,16 @@ void Hulp::Image1Click()
 {
     Info->show();
     Info->raise();
-    emit infoGetoond();
+    // What the panel says, read out as one text; the way out last.
+    QStringList delen;
+    for (const char* label : {"Label44", "Label42", "Label43", "Label46", "Label45", "Label2"})
+        delen << Info->findChild<QLabel*>(QLatin1String(label))->text().simplified();
+    Meld(QStringLiteral("Info. ") + delen.join(QLatin1Char(' ')) + QStringLiteral(" Sluiten met Enter."));
+}
+
+void Hulp::Meld(const QString& tekst)
+{
+    Spreker->Zeg(tekst);
 }
 
 void Hulp::OKKnopClick()

@@ -8,6 +8,7 @@
 #include <QString>
 
 class Besturingen;
+class Melding;
 class Plaatje;
 class QKeyEvent;
 class QPushButton;
@@ -26,8 +27,9 @@ public:
     // Enter presses the About panel's OK while the panel is shown.
     bool Toets(const QKeyEvent& toets);
 
-signals:
-    void infoGetoond();
+    // Has a screen reader speak the text where the pupil is, without moving
+    // the focus or changing what the window shows.
+    void Meld(const QString& tekst);
 
 private:
     void HulpMuisBeweging(QWidget* onder);
@@ -39,5 +41,6 @@ private:
     QWidget* Info;
     Plaatje* Image1;
     QPushButton* OKKnop = nullptr;
+    Melding* Spreker;
     QHash<QWidget*, QString> Hulpteksten;   // the help text of every control bound to one
 };

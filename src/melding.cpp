@@ -7,6 +7,8 @@ Melding::Melding(QWidget* ouder)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
+    // A name before the first text, for tools that list every control.
+    setAccessibleName(QStringLiteral("Melding"));
     // Hidden until the first Zeg, also when the window around it is shown.
     hide();
 }

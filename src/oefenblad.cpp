@@ -208,6 +208,21 @@ void Oefenblad::KontroleerOefening()
     VolgendeOefening->show();
 }
 
+QString Oefenblad::Uitkomst() const
+{
+    QStringList fout;
+    for (int rij = 0; rij < AantalRijen; ++rij) {
+        if (Rijen[static_cast<std::size_t>(rij)].Kontrol->text() != QLatin1String("GOED"))
+            fout << QStringLiteral("som %1").arg(rij + 1);
+    }
+    QString tekst = QStringLiteral("%1 van de %2 goed").arg(AantalRijen - fout.size()).arg(AantalRijen);
+    if (!fout.isEmpty()) {
+        const QString laatste = fout.takeLast();
+        tekst += QStringLiteral("; fout: ") + (fout.isEmpty() ? laatste : fout.join(QStringLiteral(", ")) + QStringLiteral(" en ") + laatste);
+    }
+    return tekst + QStringLiteral("; behaalde punten %1 op %2").arg(BehaaldePuntenLabel->text(), MaximumPuntenLabel->text());
+}
+
 void Oefenblad::ToonPunten()
 {
     BehaaldePuntenLabel->setText(NaarQt(SchrijfGeheelGetal(BehaaldePunten)));

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+#include <QString>
+
 class Besturingen;
 class Invoerveld;
 class QLabel;
@@ -57,6 +59,10 @@ public:
     std::int32_t Maximum() const { return MaximumPunten; }
 
     const Rij& rij(int i) const { return Rijen[static_cast<std::size_t>(i)]; }
+
+    // The last check in words, for the pupil who does not see the verdicts:
+    // "7 van de 10 goed; fout: som 3 en som 8; behaalde punten 7 op 10".
+    QString Uitkomst() const;
 
 signals:
     // CONTROLEER was pressed: every row is judged and the points counted.

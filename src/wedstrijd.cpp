@@ -174,6 +174,12 @@ void Wedstrijd::OKKnop1Click()
     Instellingen.ZetBeschikbaar(true);
 }
 
+QString Wedstrijd::Uitslagtekst() const
+{
+    return QStringLiteral("De tijd is om. Puntentotaal %1 op %2, %3 procent juist. Terug naar de oefening met RESET of Escape.")
+        .arg(UitslagPunten->text(), UitslagMaximum->text(), UitslagPercentage->text());
+}
+
 bool Wedstrijd::Toets(const QKeyEvent& toets)
 {
     if (!IsEscape(toets) || ResetKnop->isHidden())

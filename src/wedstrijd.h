@@ -26,6 +26,9 @@ public:
     // Escape presses RESET while it is shown, as a cancel button does.
     bool Toets(const QKeyEvent& toets);
 
+    // The results in words, and the way back.
+    QString Uitslagtekst() const;
+
 signals:
     // The time is up: the sheet is checked and the results are shown.
     void afgelopen();

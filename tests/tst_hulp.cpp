@@ -491,6 +491,10 @@ void TstHulp::elkeBesturingIsBenoemd()
     for (QWidget* widget : AlleBesturingen(v))
         QVERIFY2(!NaamVan(widget).trimmed().isEmpty(), qPrintable(widget->objectName()));
     for (QWidget* widget : AlleBesturingen(v)) {
+        // A widget of no size (the screen reader's notification) is never
+        // under the pointer.
+        if (widget->size().isEmpty())
+            continue;
         const std::optional<QString> help = v.hulpOnder(widget);
         if (help && !help->isEmpty())
             QVERIFY2(BeschrijvingVan(widget).section(QStringLiteral("\nSneltoets: "), 0, 0) == *help,

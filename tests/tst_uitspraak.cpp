@@ -1,0 +1,154 @@
+// What the window says to a screen reader when something happens that the
+// pupil would otherwise only see: the outcome of CONTROLEER, the results of
+// a timed run, the About panel; and each answer field naming its sum.
+
+#include "klok.h"
+#include "venster.h"
+
+#include <QTimer>
+
+class TstUitspraak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void uitkomstNaControle_data();
+    void uitkomstNaControle();
+    void antwoordveldNoemtZijnSom();
+    void uitslagNaWedstrijd();
+    void infoWordtVoorgelezen();
+    void geenMeldingBijNieuwBlad();
+};
+
+namespace {
+
+std::int64_t NepNu = 1718186400000;
+std::int64_t NepKlok() { return NepNu; }
+
+// What the notification last said; it says it by turning visible.
+QString Gezegd(const Venster& v)
+{
+    QWidget* melding = v.zoek(QStringLiteral("Melding"));
+    return melding->isVisible() ? melding->accessibleName() : QString();
+}
+
+} // namespace
+
+void TstUitspraak::initTestCase()
+{
+    Programmastijl();
+    ZetKlokBron(NepKlok);
+}
+
+void TstUitspraak::cleanupTestCase()
+{
+    ZetKlokBron(nullptr);
+}
+
+void TstUitspraak::uitkomstNaControle_data()
+{
+    QTest::addColumn<QStringList>("antwoorden");   // rows 1 to 10, every sum 7 x 8
+    QTest::addColumn<QString>("gezegd");
+
+    const QString goed = QStringLiteral("56");
+    QTest::newRow("all right") << QStringList(10, goed) << "10 van de 10 goed; behaalde punten 10 op 10";
+    QStringList eenFout(10, goed);
+    eenFout[3] = "54";
+    QTest::newRow("one wrong") << eenFout << "9 van de 10 goed; fout: som 4; behaalde punten 9 op 10";
+    QStringList drieFout(10, goed);
+    drieFout[2] = "";
+    drieFout[7] = "55";
+    drieFout[9] = "abc";
+    QTest::newRow("three wrong") << drieFout << "7 van de 10 goed; fout: som 3, som 8 en som 10; behaalde punten 7 op 10";
+    QTest::newRow("none answered") << QStringList(10, QString())
+                                   << "0 van de 10 goed; fout: som 1, som 2, som 3, som 4, som 5, som 6, som 7, "
+                                      "som 8, som 9 en som 10; behaalde punten 0 op 10";
+}
+
+void TstUitspraak::uitkomstNaControle()
+{
+    QFETCH(QStringList, antwoorden);
+    QFETCH(QString, gezegd);
+
+    Venster v;
+    QVERIFY(v.toon());
+    for (int rij = 1; rij <= 10; ++rij) {
+        v.zetSom(rij, "7", "8");
+        if (!antwoorden[rij - 1].isEmpty())
+            v.typ(rij, antwoorden[rij - 1]);
+    }
+    QCOMPARE(Gezegd(v), QString());
+    v.klik("Kontroleer");
+    QCOMPARE(Gezegd(v), gezegd);
+    // The focus stays where the click put it.
+    QCOMPARE(QApplication::focusWidget(), v.zoek("Kontroleer"));
+}
+
+// The field's name carries the sum that stands beside it, renewed with
+// every sheet.
+void TstUitspraak::antwoordveldNoemtZijnSom()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        for (int rij = 1; rij <= 10; ++rij) {
+            const QString verwacht = QStringLiteral("som ") + QString::number(rij) + QStringLiteral(": ")
+                + v.term1(rij)->text() + QStringLiteral(" x ") + v.term2(rij)->text() + QStringLiteral(", antwoord");
+            QCOMPARE(v.antwoord(rij)->accessibleName(), verwacht);
+        }
+        v.klik("Kontroleer");
+        v.klik("VolgendeOefening");
+    }
+}
+
+void TstUitspraak::uitslagNaWedstrijd()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    auto* minuten = v.zoek<QLineEdit>("TimerMinuten");
+    QTest::mouseClick(minuten, Qt::LeftButton);
+    QTest::keyClicks(minuten, "1");
+    QTest::keyClick(minuten, Qt::Key_Return);
+    v.klik("Startknop");
+    for (int rij = 1; rij <= 6; ++rij) {
+        v.zetSom(rij, "7", "8");
+        v.typ(rij, rij == 2 ? "1" : "56");
+    }
+    QTest::keyClick(v.antwoord(6), Qt::Key_Return);
+
+    NepNu += 61 * 1000;
+    QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
+    QCOMPARE(Gezegd(v), QStringLiteral("De tijd is om. Puntentotaal 5 op 6, 83,3 procent juist. "
+                                       "Terug naar de oefening met RESET of Escape."));
+}
+
+void TstUitspraak::infoWordtVoorgelezen()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    QWidget* focus = QApplication::focusWidget();
+    v.klik("Image1");
+    const QString gezegd = Gezegd(v);
+    QVERIFY2(gezegd.startsWith(QStringLiteral("Info. Maalvink v.6 Een product van : ")), qPrintable(gezegd));
+    QVERIFY2(gezegd.contains(QStringLiteral("flexibel programma om de vermenigvuldiging in te oefenen")),
+             qPrintable(gezegd));
+    QVERIFY2(gezegd.contains(QStringLiteral("Opgelet: Cijfers na de komma. 1) De computer controleert")),
+             qPrintable(gezegd));
+    QVERIFY2(gezegd.endsWith(QStringLiteral(" Sluiten met Enter.")), qPrintable(gezegd));
+    QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+// A new sheet is announced by the focus entering row 1, not by a notification.
+void TstUitspraak::geenMeldingBijNieuwBlad()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    v.klik("Kontroleer");
+    v.zoek(QStringLiteral("Melding"))->hide();
+    v.klik("VolgendeOefening");
+    QCOMPARE(Gezegd(v), QString());
+}
+
+QTEST_MAIN(TstUitspraak)
+#include "tst_uitspraak.moc"
