@@ -49,12 +49,13 @@ Invoerveld::Invoerveld(QWidget* ouder)
     setAcceptDrops(false);
 }
 
+// A press that brings the focus, then the release that clicks: the click
+// step runs also when leaving another field moved the focus elsewhere.
 void Invoerveld::klik()
 {
-    if (hasFocus())
-        emit geklikt();
-    else
+    if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
+    emit geklikt();
 }
 
 void Invoerveld::dragEnterEvent(QDragEnterEvent* gebeurtenis)

@@ -137,7 +137,14 @@ void TForm1::BouwVenster()
     connect(Schriftelijk, &Werkblad::dialoogGesloten, this, &TForm1::PrintDialoogGesloten);
     // What the pupil sees happen is also said, for the pupil who cannot see it.
     connect(Blad, &Oefenblad::gecontroleerd, Uitleg, [this] { Uitleg->Meld(Blad->Uitkomst()); });
-    connect(Timer, &Wedstrijd::afgelopen, Uitleg, [this] { Uitleg->Meld(Timer->Uitslagtekst()); });
+    // Locking the sheet sends a flood of state changes, and a screen reader
+    // drops what comes amid a flood: the results are said once it is past.
+    connect(Timer, &Wedstrijd::afgelopen, Uitleg, [this] {
+        QTimer::singleShot(1500, Uitleg, [this] {
+            if (Timer->UitslagGetoond())
+                Uitleg->Meld(Timer->Uitslagtekst());
+        });
+    });
     Foutpoort::Verbind(this, Onderdelen.Neem<Plaatje>("Image4"), &Plaatje::geklikt, this, [this] { Image4Click(); });
     InstalleerSneltoetsen(this, Onderdelen);
 

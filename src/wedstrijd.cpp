@@ -180,6 +180,11 @@ QString Wedstrijd::Uitslagtekst() const
         .arg(UitslagPunten->text(), UitslagMaximum->text(), UitslagPercentage->text());
 }
 
+bool Wedstrijd::UitslagGetoond() const
+{
+    return Uitslag->isVisible();
+}
+
 bool Wedstrijd::Toets(const QKeyEvent& toets)
 {
     if (!IsEscape(toets) || ResetKnop->isHidden())

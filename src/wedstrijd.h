@@ -28,6 +28,7 @@ public:
 
     // The results in words, and the way back.
     QString Uitslagtekst() const;
+    bool UitslagGetoond() const;
 
 signals:
     // The time is up: the sheet is checked and the results are shown.

@@ -17,6 +17,7 @@ private slots:
     void uitkomstNaControle();
     void antwoordveldNoemtZijnSom();
     void uitslagNaWedstrijd();
+    void geenUitslagNaReset();
     void infoWordtVoorgelezen();
     void geenMeldingBijNieuwBlad();
 };
@@ -119,8 +120,25 @@ void TstUitspraak::uitslagNaWedstrijd()
 
     NepNu += 61 * 1000;
     QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
-    QCOMPARE(Gezegd(v), QStringLiteral("De tijd is om. Puntentotaal 5 op 6, 83,3 procent juist. "
-                                       "Terug naar de oefening met RESET of Escape."));
+    QTRY_COMPARE(Gezegd(v), QStringLiteral("De tijd is om. Puntentotaal 5 op 6, 83,3 procent juist. "
+                                           "Terug naar de oefening met RESET of Escape."));
+}
+
+// RESET right after the end: the results are gone, and so is their text.
+void TstUitspraak::geenUitslagNaReset()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    auto* minuten = v.zoek<QLineEdit>("TimerMinuten");
+    QTest::mouseClick(minuten, Qt::LeftButton);
+    QTest::keyClicks(minuten, "1");
+    QTest::keyClick(minuten, Qt::Key_Return);
+    v.klik("Startknop");
+    NepNu += 61 * 1000;
+    QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
+    v.klik("OKKnop1");
+    QTest::qWait(2000);
+    QCOMPARE(Gezegd(v), QString());
 }
 
 void TstUitspraak::infoWordtVoorgelezen()

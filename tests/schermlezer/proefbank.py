@@ -311,17 +311,17 @@ class Bank:
             self.orca = Orca(self.werkmap, self.omgeving)
         return self.orca
 
-    def start(self, pad, *argumenten):
-        programma = Programma(pad, argumenten, self.omgeving)
+    def start(self, pad, *argumenten, omgeving=None):
+        programma = Programma(pad, argumenten, omgeving or self.omgeving)
         self.programmas.append(programma)
         return programma
 
-    def start_met_focus(self, pad, argumenten, focus):
+    def start_met_focus(self, pad, argumenten, focus, omgeving=None):
         """Starts a program and waits until the named control has the focus and,
         with Orca listening, until Orca has spoken it: keys pressed before that
         race Orca's handling of the new window."""
         merk = self.orca.merk() if self.orca else None
-        app = self.start(pad, *argumenten)
+        app = self.start(pad, *argumenten, omgeving=omgeving)
         app.venster()
         app.wacht_op_focus(focus)
         if self.orca:
@@ -330,9 +330,21 @@ class Bank:
             self.orca.wacht_op_rust()
         return app
 
-    def maalvink(self):
-        """The real program, its window shown and its first answer field focused."""
-        return self.start_met_focus(self.paden.maalvink, [], antwoordveld(1))
+    def maalvink(self, versneld=False):
+        """The real program, its window shown and its first answer field focused;
+        versneld runs its clock sixty times as fast (faketime), so a minute of
+        a timed run takes a second."""
+        if not versneld:
+            return self.start_met_focus(self.paden.maalvink, [], antwoordveld(1))
+        # libfaketime itself, not the faketime command, which would run the
+        # program as a child with another process id.
+        bibliotheek = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+        if not os.path.exists(bibliotheek):
+            raise Overslaan("libfaketime is not installed (apt-get install faketime)")
+        # The clock runs fast, the timers at their real pace: each tick of the
+        # one-second timer moves the run on by a minute.
+        omgeving = dict(self.omgeving, LD_PRELOAD=bibliotheek, FAKETIME="+0 x60", DONT_FAKE_MONOTONIC="1")
+        return self.start_met_focus(self.paden.maalvink, [], antwoordveld(1), omgeving)
 
     def melding_proef(self, tekst):
         """The window whose button "Zeg" has a Melding say the text."""

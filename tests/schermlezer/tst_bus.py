@@ -1,5 +1,7 @@
 """What assistive technology finds of the real main window on the AT-SPI bus."""
 
+import re
+
 import pyatspi
 
 from proefbank import Mislukt, acties, afstammelingen, antwoordveld, controle, rol, voer_uit, wacht_tot
@@ -87,6 +89,25 @@ def printdialoog_zonder_frame(bank):
     dialoog = app.venster("dialog")
     app.zoek("Extra blad met oplossingen printen :", "check box", binnen=dialoog)
     geen_frame_onder(dialoog)
+
+
+@controle
+def antwoordvelden_noemen_hun_som_ook_na_een_nieuw_blad(bank):
+    app = bank.maalvink()
+    def namen():
+        return [app.zoek(antwoordveld(som), "text").name for som in range(1, 11)]
+    eerste = namen()
+    app.toets("F2")
+    app.toets("F3")
+    wacht_tot(lambda: namen() != eerste, "the answer fields name the sums of the new sheet")
+
+
+@controle
+def controleer_meldt_de_uitkomst(bank):
+    app = bank.maalvink()
+    app.toets("F2")
+    melding = app.zoek(re.compile(r"[0-9]+ van de 10 goed(; fout: .*)?; behaalde punten [0-9]+ op 10"), "notification")
+    wacht_tot(lambda: app.toont(melding), "the outcome shows as a notification")
 
 
 voer_uit()
