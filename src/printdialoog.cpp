@@ -62,6 +62,7 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
     // names the dialog for what it does.
     setAccessibleName(QStringLiteral("Schriftelijke opgave printen"));
     Edit1->setAccessibleName(QStringLiteral("Titel van de oefening"));
+    paneel->setAccessibleName(besturingen.Neem<QLabel>("Label1")->text());
     OKKnop->setIcon(Vormgeving::VinkGlyph());
     CancelKnop->setIcon(Vormgeving::KruisGlyph());
     OKKnop->setDefault(true);
