@@ -107,11 +107,7 @@ void TstUitspraak::uitslagNaWedstrijd()
 {
     Venster v;
     QVERIFY(v.toon());
-    auto* minuten = v.zoek<QLineEdit>("TimerMinuten");
-    QTest::mouseClick(minuten, Qt::LeftButton);
-    QTest::keyClicks(minuten, "1");
-    QTest::keyClick(minuten, Qt::Key_Return);
-    v.klik("Startknop");
+    QVERIFY(v.startWedstrijd(1));
     for (int rij = 1; rij <= 6; ++rij) {
         v.zetSom(rij, "7", "8");
         v.typ(rij, rij == 2 ? "1" : "56");
@@ -129,11 +125,7 @@ void TstUitspraak::geenUitslagNaReset()
 {
     Venster v;
     QVERIFY(v.toon());
-    auto* minuten = v.zoek<QLineEdit>("TimerMinuten");
-    QTest::mouseClick(minuten, Qt::LeftButton);
-    QTest::keyClicks(minuten, "1");
-    QTest::keyClick(minuten, Qt::Key_Return);
-    v.klik("Startknop");
+    QVERIFY(v.startWedstrijd(1));
     NepNu += 61 * 1000;
     QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
     v.klik("OKKnop1");

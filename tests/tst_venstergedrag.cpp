@@ -78,11 +78,7 @@ void TstVenstergedrag::menuSluitBijEindeWedstrijd()
 {
     Venster v;
     QVERIFY(v.toon());
-    auto* minuten = v.zoek<QLineEdit>("TimerMinuten");
-    QTest::mouseClick(minuten, Qt::LeftButton);
-    QTest::keyClicks(minuten, "1");
-    QTest::keyClick(minuten, Qt::Key_Return);
-    v.klik("Startknop");
+    QVERIFY(v.startWedstrijd(1));
     v.typ(1, "-1");   // never right with the default, positive sums
 
     QContextMenuEvent rechts(QContextMenuEvent::Mouse, v.antwoord(1)->rect().center(),

@@ -104,16 +104,6 @@ void ZetMinuten(const Venster& v, const QString& minuten)
     QTest::keyClick(veld, Qt::Key_Return);
 }
 
-// Enters the minutes and presses START at the current moment.
-[[nodiscard]] bool Start(const Venster& v, int minuten)
-{
-    ZetMinuten(v, QString::number(minuten));
-    auto* start = v.zoek<QPushButton>("Startknop");
-    if (!start->isVisible())
-        return false;
-    v.klik("Startknop");
-    return true;
-}
 
 // Moves the clock to `na` milliseconds after Begin and lets a running timer
 // tick once; a stopped timer does not tick.
@@ -319,7 +309,7 @@ void TstWedstrijd::start()
     Venster v;
     QVERIFY(v.toon());
     if (eerder > 0) {
-        QVERIFY(Start(v, 1));
+        QVERIFY(v.startWedstrijd(1));
         Tik(v, eerder == 1 ? 59000 : 1000);
         if (eerder == 1)
             Tik(v, Minuut + 1);
@@ -387,7 +377,7 @@ void TstWedstrijd::aftellen()
 
     Venster v;
     QVERIFY(v.toon());
-    QVERIFY(Start(v, minuten));
+    QVERIFY(v.startWedstrijd(minuten));
     for (qsizetype i = 0; i < tikken.size(); ++i) {
         Tik(v, tikken[i]);
         QCOMPARE(v.tekst("KlokVenster"), teksten[i]);
@@ -427,7 +417,7 @@ void TstWedstrijd::einde()
 
     Venster v;
     QVERIFY(v.toon());
-    QVERIFY(Start(v, 1));
+    QVERIFY(v.startWedstrijd(1));
     for (qsizetype i = 0; i < bladen.size(); ++i) {
         if (i > 0) {
             v.klik("Kontroleer");
@@ -470,7 +460,7 @@ void TstWedstrijd::langeReeksGroeitVanOpWeg()
 {
     Venster v;
     QVERIFY(v.toon());
-    QVERIFY(Start(v, 1));
+    QVERIFY(v.startWedstrijd(1));
     v.zoek<QLabel>("Reeksteller")->setText(QStringLiteral("99999998"));
     VulBlad(v, QStringLiteral("GGGGGGGGGG"));
     v.klik("Kontroleer");
@@ -503,7 +493,7 @@ void TstWedstrijd::reset()
 
     Venster v;
     QVERIFY(v.toon());
-    QVERIFY(Start(v, 1));
+    QVERIFY(v.startWedstrijd(1));
     VulBlad(v, QStringLiteral("GGGF------"));
     v.klik("Kontroleer");
     v.klik("VolgendeOefening");
@@ -569,7 +559,7 @@ void TstWedstrijd::escapeZonderReset()
     Venster v;
     QVERIFY(v.toon());
     if (toestand != Toestand::Oefenen)
-        QVERIFY(Start(v, 1));
+        QVERIFY(v.startWedstrijd(1));
     VulBlad(v, QStringLiteral("GG--------"));
     if (toestand == Toestand::Uitslag)
         Tik(v, Minuut + 1);
@@ -597,7 +587,7 @@ void TstWedstrijd::startTijdensStoppen()
     auto* timer = v.zoek<QTimer>("Timer1");
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(Interval);
-    QVERIFY(Start(v, 1));
+    QVERIFY(v.startWedstrijd(1));
     Tik(v, 1000);
     v.klik("OKKnop1");
     VERGELIJK_TOESTAND(v, Toestand::Stoppen);
@@ -606,7 +596,7 @@ void TstWedstrijd::startTijdensStoppen()
     // nearly the whole interval to go.
     QTest::qSleep(200);
     NepNu = Begin + 1500;
-    QVERIFY(Start(v, 2));
+    QVERIFY(v.startWedstrijd(2));
     VERGELIJK_TOESTAND(v, Toestand::Loopt);
     const int teGaan = timer->remainingTime();
     QVERIFY2(teGaan < Interval - 100, qPrintable(QString::number(teGaan)));
@@ -655,7 +645,7 @@ void TstWedstrijd::overgang()
     Venster v;
     QVERIFY(v.toon());
     NepNu = start;
-    QVERIFY(Start(v, 5));
+    QVERIFY(v.startWedstrijd(5));
     for (qsizetype i = 0; i < tikken.size(); ++i) {
         Tik(v, start - Begin + tikken[i]);
         const bool einde = teksten[i].isEmpty();
@@ -714,7 +704,7 @@ void TstWedstrijd::enterOpDeUitslag()
 {
     Venster v;
     QVERIFY(v.toon());
-    QVERIFY(Start(v, 1));
+    QVERIFY(v.startWedstrijd(1));
     v.klik("Kontroleer");
     Tik(v, Minuut + 1);
     VERGELIJK_TOESTAND(v, Toestand::Uitslag);
@@ -743,7 +733,7 @@ void TstWedstrijd::eindeMetEenAnderVensterActief()
     QFETCH(QStringList, uitslag);
     Venster v;
     QVERIFY(v.toon());
-    QVERIFY(Start(v, 1));
+    QVERIFY(v.startWedstrijd(1));
     VulBlad(v, blad);
     QWidget ander;
     ander.show();

@@ -7,6 +7,7 @@
 #include "venster.h"
 #include "afdrukken.h"
 #include "bladregels.h"
+#include "pdfhulp.h"
 
 #include <QFontInfo>
 #include <QPrinter>
@@ -20,6 +21,11 @@
 #include <algorithm>
 
 namespace {
+
+using pdfhulp::Tekstregels;
+using pdfhulp::Uitvoer;
+using pdfhulp::Woord;
+using pdfhulp::Woorden;
 
 QString Blanco(int aantal)
 {
@@ -84,15 +90,6 @@ Opgaventabel VasteOpgaven()
     return opgaven;
 }
 
-// What a program writes to its standard output; empty when it fails.
-QString Uitvoer(const QString& programma, const QStringList& argumenten)
-{
-    QProcess proces;
-    proces.start(programma, argumenten);
-    if (!proces.waitForFinished(30000) || proces.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(proces.readAllStandardOutput());
-}
 
 // The lines as a PDF gives them back: runs of blanks and tabs made single,
 // empty lines gone.
@@ -106,27 +103,6 @@ QStringList Vereenvoudigd(const QStringList& regels)
     return kort;
 }
 
-struct Woord {
-    int Pagina;
-    QPointF Plaats;   // top left corner, in points
-    QString Tekst;
-};
-
-// Every word of a PDF, page by page.
-QList<Woord> Woorden(const QString& pdf)
-{
-    QList<Woord> woorden;
-    static const QRegularExpression woord(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-    const QStringList paginas = Uitvoer("pdftotext", {"-bbox", pdf, "-"}).split(QStringLiteral("<page "));
-    for (int pagina = 1; pagina < paginas.size(); ++pagina) {
-        for (auto treffer = woord.globalMatch(paginas[pagina]); treffer.hasNext();) {
-            const auto w = treffer.next();
-            woorden.append({pagina, QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()), w.captured(3)});
-        }
-    }
-    return woorden;
-}
 
 // Where every word of a PDF that is exactly tekst stands.
 QList<QPointF> Posities(const QString& pdf, const QString& tekst)
@@ -139,30 +115,6 @@ QList<QPointF> Posities(const QString& pdf, const QString& tekst)
     return posities;
 }
 
-// The text lines of a printed PDF, top to bottom, page after page, each
-// its words from left to right with one blank between them. Empty lines
-// leave nothing in a PDF.
-QStringList Tekstregels(const QString& pdf)
-{
-    QList<Woord> woorden = Woorden(pdf);
-    std::sort(woorden.begin(), woorden.end(), [](const Woord& a, const Woord& b) {
-        if (a.Pagina != b.Pagina)
-            return a.Pagina < b.Pagina;
-        if (qAbs(a.Plaats.y() - b.Plaats.y()) >= 1)
-            return a.Plaats.y() < b.Plaats.y();
-        return a.Plaats.x() < b.Plaats.x();
-    });
-    QStringList regels;
-    for (qsizetype i = 0; i < woorden.size(); ++i) {
-        const bool zelfdeRegel = i > 0 && woorden[i].Pagina == woorden[i - 1].Pagina
-            && qAbs(woorden[i].Plaats.y() - woorden[i - 1].Plaats.y()) < 1;
-        if (zelfdeRegel)
-            regels.last() += QLatin1Char(' ') + woorden[i].Tekst;
-        else
-            regels << woorden[i].Tekst;
-    }
-    return regels;
-}
 
 // The fonts a PDF uses, by the names it embeds.
 QStringList Lettertypen(const QString& pdf)

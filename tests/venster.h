@@ -71,6 +71,21 @@ public:
 
     void klik(const QString& naam) const { QTest::mouseClick(zoek(naam), Qt::LeftButton); }
 
+    // Enters the minutes in TimerMinuten as a pupil does and presses START;
+    // false when START does not show.
+    [[nodiscard]] bool startWedstrijd(int minuten) const
+    {
+        auto* veld = zoek<QLineEdit>(QStringLiteral("TimerMinuten"));
+        QTest::mouseClick(veld, Qt::LeftButton);
+        QTest::keyClicks(veld, QString::number(minuten));
+        QTest::keyClick(veld, Qt::Key_Return);
+        auto* start = zoek<QPushButton>(QStringLiteral("Startknop"));
+        if (!start->isVisible())
+            return false;
+        QTest::mouseClick(start, Qt::LeftButton);
+        return true;
+    }
+
     // Clicks into an answer field (which empties it) and types the answer.
     void typ(int rij, const QString& antwoord) const
     {
