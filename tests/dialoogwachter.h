@@ -7,6 +7,7 @@
 #include "venster.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -74,4 +75,15 @@ inline TPrintDialoog1* OpenPrintdialoog(const Venster& v)
         return nullptr;
     TPrintDialoog1* dialoog = OpenDialoog();
     return QTest::qWaitForWindowActive(dialoog) ? dialoog : nullptr;
+}
+
+// Opens the print dialog, ticks the solutions box and confirms.
+inline bool PrintMetOplossingen(const Venster& v)
+{
+    TPrintDialoog1* dialoog = OpenPrintdialoog(v);
+    if (!dialoog)
+        return false;
+    QTest::mouseClick(dialoog->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    return true;
 }

@@ -109,17 +109,6 @@ private:
     rlimit Oud{};
 };
 
-// Opens the print dialog, ticks the solutions box and confirms.
-bool PrintMetOplossingen(const Venster& v)
-{
-    TPrintDialoog1* dialoog = OpenPrintdialoog(v);
-    if (!dialoog)
-        return false;
-    QTest::mouseClick(dialoog->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    return true;
-}
-
 } // namespace
 
 class TstAfdrukken : public QObject {

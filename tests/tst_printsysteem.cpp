@@ -99,16 +99,6 @@ private:
     QTimer Klok;
 };
 
-bool PrintMetOplossingen(const Venster& v)
-{
-    TPrintDialoog1* dialoog = OpenPrintdialoog(v);
-    if (!dialoog)
-        return false;
-    QTest::mouseClick(dialoog->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    return true;
-}
-
 // The sums of a printed sheet: "a x b" with what follows the equals sign.
 QList<QStringList> Sommen(const QString& pdf)
 {

@@ -82,6 +82,17 @@ def wacht_tot(voorwaarde, omschrijving, tijd=WACHTTIJD):
         time.sleep(0.1)
 
 
+def stop_proces(proces):
+    """Asks a process to end, and ends it when it does not."""
+    if proces.poll() is None:
+        proces.terminate()
+        try:
+            proces.wait(10)
+        except subprocess.TimeoutExpired:
+            proces.kill()
+            proces.wait()
+
+
 def antwoordveld(som):
     """The name of an answer field: its number and its sum, which differ per sheet."""
     return re.compile(rf"som {som}: -?[0-9]+(,[0-9]+)? x -?[0-9]+(,[0-9]+)?, antwoord")
@@ -184,13 +195,7 @@ class Programma:
             raise Mislukt(f"{os.path.basename(self.pad)} did not end")
 
     def stop(self):
-        if self.proces.poll() is None:
-            self.proces.terminate()
-            try:
-                self.proces.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proces.kill()
-                self.proces.wait()
+        stop_proces(self.proces)
 
 
 class Orca:
@@ -270,13 +275,7 @@ class Orca:
         wacht_tot(rustig, "Orca has worked through its events")
 
     def stop(self):
-        if self.proces.poll() is None:
-            self.proces.terminate()
-            try:
-                self.proces.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proces.kill()
-                self.proces.wait()
+        stop_proces(self.proces)
         os.close(self._slaaf)
         os.close(self._meester)
 
