@@ -343,6 +343,9 @@ class Bank:
         # The clock runs fast, the timers at their real pace: each tick of the
         # one-second timer moves the run on by a minute.
         omgeving = dict(self.omgeving, LD_PRELOAD=bibliotheek, FAKETIME="+0 x60", DONT_FAKE_MONOTONIC="1")
+        # A sanitizer build wants its runtime first; libfaketime before it is harmless.
+        asan = omgeving.get("ASAN_OPTIONS")
+        omgeving["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "verify_asan_link_order=0"
         return self.start_met_focus(self.paden.maalvink, [], antwoordveld(1), omgeving)
 
     def melding_proef(self, tekst):
