@@ -24,6 +24,8 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
     setModal(false);
     Vormgeving::MarkeerEigenForm(this);
     setFixedSize(658, 333);
+    // The main window's font, not whatever the desktop's default face is.
+    setFont(Vormgeving::Lettertype(SansSerif13));
     QPalette palet = palette();
     palet.setColor(QPalette::Window, QColor::fromRgb(Kleur::Groen));
     setPalette(palet);
