@@ -149,7 +149,6 @@ void Oefenblad::NieuweOefening()
         MaakSom(rij);
     FocusEersteAntwoord();
     ToonPunten();
-    emit nieuwBlad();
 }
 
 void Oefenblad::FocusEersteAntwoord()

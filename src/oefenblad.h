@@ -58,8 +58,6 @@ public:
     std::int32_t Behaald() const { return BehaaldePunten; }
     std::int32_t Maximum() const { return MaximumPunten; }
 
-    const Rij& rij(int i) const { return Rijen[static_cast<std::size_t>(i)]; }
-
     // The last check in words, for the pupil who does not see the verdicts:
     // "7 van de 10 goed; fout: som 3 en som 8; behaalde punten 7 op 10".
     QString Uitkomst() const;
@@ -67,8 +65,6 @@ public:
 signals:
     // CONTROLEER was pressed: every row is judged and the points counted.
     void gecontroleerd();
-    // A new sheet stands on the screen.
-    void nieuwBlad();
 
 private:
     void OefResultClick(int rij);

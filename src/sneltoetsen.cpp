@@ -4,12 +4,17 @@
 #include "foutpoort.h"
 #include "vormgeving.h"
 
+#include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
 
-#include <iterator>
 
 namespace {
+
+struct Sneltoets {
+    const char* Besturing;
+    QKeySequence Toets;
+};
 
 // F-keys mean nothing else here; the screen reader keeps its own keys and
 // the keypad, Tab, Enter and Escape keep theirs.
@@ -46,16 +51,6 @@ void Klik(QWidget* besturing)
 }
 
 } // namespace
-
-const Sneltoets* SneltoetsenBegin()
-{
-    return std::begin(Sneltoetsen);
-}
-
-const Sneltoets* SneltoetsenEinde()
-{
-    return std::end(Sneltoetsen);
-}
 
 void InstalleerSneltoetsen(QWidget* venster, const Besturingen& besturingen)
 {

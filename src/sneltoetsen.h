@@ -3,19 +3,8 @@
 // mouse: window-level shortcuts that do what a click on the control does.
 // Tab order, captions and mouse behaviour stay as they are.
 
-#include <QKeySequence>
-
 class Besturingen;
 class QWidget;
-
-struct Sneltoets {
-    const char* Besturing;
-    QKeySequence Toets;
-};
-
-// The shortcuts of the main window, in the order the README lists them.
-const Sneltoets* SneltoetsenBegin();
-const Sneltoets* SneltoetsenEinde();
 
 // Installs them on venster and adds each key to its control's accessible
 // description, after the help text.
