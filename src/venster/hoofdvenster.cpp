@@ -23,60 +23,6 @@
 
 namespace {
 
-// The regions of the main window; a later row lies above an earlier one.
-Besturingen MaakRegios(QWidget* venster)
-{
-    constexpr Letter Klok{"MS Sans Serif", 19, Vet};
-    Besturingen regios = Vormgeving::MaakAlle({
-        {.Naam = "Label36", .Plaats = {152, 109, 100, 16}, .Tekst = "Oefening nr. : :"},
-        {.Naam = "Reeksteller", .Plaats = {256, 105, 12, 24}, .Tekst = "1", .Lettertype = Klok,
-         .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Geel},
-        {.Naam = "Image4", .Aard = Soort::Plaatje, .Plaats = {26, 104, 57, 25}},
-        {.Naam = "KlokVenster", .Plaats = {416, 106, 87, 24}, .Tekst = "", .Lettertype = Klok,
-         .Voorgrond = Kleur::Rood, .Achtergrond = Kleur::Knoptekst, .Eigenschappen = Midden | Verborgen | Cirkel},
-        {.Naam = "Instellingen", .Aard = Soort::Groep, .Plaats = {24, 9, 841, 89}, .Tekst = "Instellingen",
-         .Lettertype = SansSerif13, .Voorgrond = Kleur::Wit, .Achtergrond = Kleur::Blauwgroen,
-         .Eigenschappen = Verboden},
-        {.Naam = "VolgendeOefening", .Aard = Soort::Knop, .Plaats = {68, 456, 262, 24}, .Tekst = "VOLGENDE OEFENING",
-         .Lettertype = {"Arial", 16, Vet}, .Voorgrond = Kleur::Kastanje},
-        {.Naam = "Panel1", .Aard = Soort::Paneel, .Plaats = {24, 134, 642, 314},
-         .Lettertype = {"Arial", 16, Vet | Schuin}, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::ActieveRand,
-         .Eigenschappen = Verboden},
-        {.Naam = "Kontroleer", .Aard = Soort::Knop, .Plaats = {397, 455, 136, 23}, .Tekst = "CONTROLEER",
-         .Lettertype = {"@Arial Unicode MS", 16, Vet}, .Voorgrond = Kleur::Paars},
-        {.Naam = "Panel2", .Aard = Soort::Paneel, .Plaats = {687, 134, 177, 313},
-         .Achtergrond = Kleur::InactiefOpschrift, .Eigenschappen = Verboden},
-        {.Naam = "Help", .Aard = Soort::Tekstvak, .Plaats = {16, 488, 841, 147}, .Voorgrond = Kleur::Zwart,
-         .Achtergrond = Kleur::Grijs, .Eigenschappen = Verboden},
-        {.Naam = "RichEdit1", .Aard = Soort::Tekstvak, .Plaats = {-8, 176, 33, 25}, .Eigenschappen = Verborgen},
-        {.Naam = "Startknop", .Aard = Soort::Knop, .Plaats = {431, 107, 62, 22}, .Tekst = "START",
-         .Lettertype = SansSerif13, .Voorgrond = Kleur::Groen, .Eigenschappen = Verborgen},
-        {.Naam = "OKKnop1", .Aard = Soort::Knop, .Plaats = {350, 107, 62, 23}, .Tekst = "RESET",
-         .Lettertype = {"MS Sans Serif", 13, Vet | Schuin}, .Voorgrond = Kleur::Groen, .Eigenschappen = Verborgen},
-        {.Naam = "Panel3", .Aard = Soort::Paneel, .Plaats = {24, 136, 841, 313}, .Achtergrond = Kleur::Bureaublad,
-         .Eigenschappen = Verborgen | Cirkel},
-        {.Naam = "Info", .Aard = Soort::Paneel, .Plaats = {272, 33, 585, 359}, .Tekst = "Info",
-         .Lettertype = {"MS Sans Serif", 16, Gewoon}, .Voorgrond = Kleur::Geel, .Achtergrond = Kleur::Blauw,
-         .Eigenschappen = Verborgen},
-    }, venster);
-
-    using Rand = Paneel::Rand;
-    const std::pair<const char*, Paneel::Stijl> panelen[] = {
-        {"Panel1", {.Binnen = Rand::Verhoogd, .BevelBreedte = 5, .EnkeleLijn = true}},
-        {"Panel2", {.Buiten = Rand::Verhoogd, .Binnen = Rand::Verlaagd, .BevelBreedte = 5, .RandBreedte = 5,
-                    .EnkeleLijn = true}},
-        {"Panel3", {.Buiten = Rand::Verhoogd, .Binnen = Rand::Verlaagd, .BevelBreedte = 3, .RandBreedte = 3}},
-        {"Info", {.Buiten = Rand::Verhoogd, .BevelBreedte = 3, .RandBreedte = 5, .EnkeleLijn = true}},
-    };
-    for (const auto& [naam, stijl] : panelen)
-        regios.Neem<Paneel>(naam)->setStijl(stijl);
-
-    auto* stop = regios.Neem<Plaatje>("Image4");
-    stop->setPixmap(Vormgeving::StopPlaatje(stop->width(), stop->height()));
-    stop->setScaledContents(true);
-    return regios;
-}
-
 // The program's own forms carry this mark. Only they count: closing a
 // message box, a system dialog or any other window is no activation of the
 // main window.
@@ -122,18 +68,31 @@ void TForm1::BouwVenster()
     setCursor(Vormgeving::GeenDropCursor());
     Vormgeving::MarkeerEigenForm(this);
 
-    Onderdelen.Voeg(MaakRegios(this));
-    Blad = new Oefenblad(Onderdelen, [this] { return Instellingen->HuidigeInstellingen(); }, this);
-    Instellingen = new Instellingenpaneel(Onderdelen, *Blad, this);
-    Timer = new Wedstrijd(Onderdelen, *Blad, *Instellingen, this);
-    Schriftelijk = new Werkblad(Onderdelen, *Blad, this);
-    Uitleg = new Hulp(Onderdelen, this);
+    // The help box empties over the bare window.
+    Vormgeving::ZetHulp(this, "");
+    Vormgeving::Maak({.Naam = "Image4", .Aard = Soort::Plaatje, .Plaats = {26, 104, 57, 25},
+                      .Hulp = "\nHet programma beëindigen.", .Tip = "Stop het programma.",
+                      .Spreeknaam = "Stop het programma", .Stapel = Laag::Stop, .In = Stopplaatje},
+                     this);
+    Stopplaatje->setPixmap(Vormgeving::StopPlaatje(Stopplaatje->width(), Stopplaatje->height()));
+    Stopplaatje->setScaledContents(true);
+
+    // Each part needs only the parts made before it.
+    Instellingen = new Instellingenpaneel(this);
+    Blad = new Oefenblad(*Instellingen, this);
+    Timer = new Wedstrijd(*Blad, *Instellingen, this);
+    Schriftelijk = new Werkblad(*Blad, Instellingen->Vak(), this);
+    Uitleg = new Hulp(Instellingen->Vak(), this);
+    Vormgeving::Stapel(this);
 
     Blad->Verbind();
     Instellingen->Verbind();
     Timer->Verbind();
     Schriftelijk->Verbind();
     Uitleg->Verbind();
+    connect(Instellingen, &Instellingenpaneel::gewijzigdeInstellingen, Blad, &Oefenblad::Herstart);
+    connect(Instellingen, &Instellingenpaneel::veldBetreden, Blad, &Oefenblad::MaxTerm1Enter);
+    connect(Instellingen, &Instellingenpaneel::invoerBevestigd, Blad, &Oefenblad::FocusEersteAntwoord);
     connect(Schriftelijk, &Werkblad::dialoogGesloten, this, &TForm1::PrintDialoogGesloten);
     // What the pupil sees happen is also said, for the pupil who cannot see it.
     connect(Blad, &Oefenblad::gecontroleerd, Uitleg, [this] { Uitleg->Meld(Blad->Uitkomst()); });
@@ -145,8 +104,8 @@ void TForm1::BouwVenster()
                 Uitleg->Meld(Timer->Uitslagtekst());
         });
     });
-    Foutpoort::Verbind(this, Onderdelen.Neem<Plaatje>("Image4"), &Plaatje::geklikt, this, [this] { Image4Click(); });
-    InstalleerSneltoetsen(this, Onderdelen);
+    Foutpoort::Verbind(this, Stopplaatje, &Plaatje::geklikt, this, [this] { Image4Click(); });
+    InstalleerSneltoetsen(this);
 
     // Centred on the screen; a window larger than the screen keeps its
     // title bar on it, so it can still be reached and moved.
@@ -255,7 +214,7 @@ bool TForm1::eventFilter(QObject* doel, QEvent* gebeurtenis)
     const auto* widget = qobject_cast<QWidget*>(doel);
     if (!widget || widget->window() != this || !isActiveWindow() || !isEnabled())
         return false;
-    if (focusWidget() == Onderdelen.Neem("Help"))
+    if (Uitleg->IsHelpvak(focusWidget()))
         return false;
     const auto& toets = *static_cast<QKeyEvent*>(gebeurtenis);
     bool genomen = false;

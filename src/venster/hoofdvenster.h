@@ -1,26 +1,27 @@
 #pragma once
-// TForm1, the main window: it builds the regions, composes the parts and
-// keeps what belongs to the window itself: creation, activation, the stop
+// TForm1, the main window: it composes the parts, wires them and keeps
+// what belongs to the window itself: creation, activation, the stop
 // picture, the close box and the keys that stand for default and cancel
 // buttons.
 //
 // How the parts meet. Everything runs on the event thread, driven by the
 // controls' events, the window's activation and the one-second timer.
-//   Oefenblad           the sheet, checking, series and points
-//   Instellingenpaneel  the settings; an accepted change restarts the
-//                       series through the sheet's NieuweOefening and
-//                       NieuweReeks; the sheet reads the values in force
-//   Wedstrijd           the timed run, on the sheet and the settings
+//   Instellingenpaneel  the settings; reports accepted changes by signals
+//   Oefenblad           the sheet, checking, series and points; reads the
+//                       settings in force; Herstart is the one restart step
+//   Wedstrijd           the timed run: locks the sheet and the settings
 //   Werkblad            the print dialog and the printed worksheet, drawn
 //                       on row 1 of the sheet at the window's activation
-//   Hulp                help box, tooltips, About panel, accessible names
-// Each part fills its own region from its own tables. The regions are made
-// first, in stacking order (a later region lies above an earlier one); the
-// parts are made in the order above, the help last because it binds texts
-// to everybody's controls; handlers are connected after every control holds
-// its default, so no handler runs while the window is being built. Every
-// handler runs through Foutpoort::Veilig, which turns a failed reading into
-// the error box and lets the program go on.
+//   Hulp                help box, About panel; binds the help and the
+//                       screen reader's texts the rows give
+// Each part makes its own controls from its own table; one row holds every
+// fact about a control (place, look, help, tooltip, spoken name, key,
+// layer). A part is made after the parts it needs, so no pointer is read
+// before it is set. The layers are stacked once all controls exist, and
+// handlers are connected after every control holds its default, so no
+// handler runs while the window is being built. Every handler runs through
+// Foutpoort::Veilig, which turns a failed reading into the error box and
+// lets the program go on.
 
 #include "besturingen.h"
 #include "printdialoog.h"
@@ -29,6 +30,7 @@
 #include <QWidget>
 
 class Hulp;
+class Plaatje;
 class Instellingenpaneel;
 class Oefenblad;
 class Wedstrijd;
@@ -57,8 +59,7 @@ private:
     void PrintDialoogGesloten();
     void Image4Click();
 
-    // Every control made from the tables, by object name.
-    Besturingen Onderdelen;
+    Plaatje* Stopplaatje = nullptr;   // Image4
     Oefenblad* Blad = nullptr;
     Instellingenpaneel* Instellingen = nullptr;
     Wedstrijd* Timer = nullptr;

@@ -1,13 +1,15 @@
 #pragma once
 // Context help: the help box follows the mouse pointer, the controls show
-// their tooltips, and the info picture opens the About panel. The texts are
-// bound to the other parts' controls by name.
+// their tooltips, and the info picture opens the About panel. Each part's
+// rows carry the texts of its own controls.
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 
-class Besturingen;
+#include <array>
+
+class QLabel;
 class Melding;
 class Plaatje;
 class QKeyEvent;
@@ -18,11 +20,15 @@ class QWidget;
 class Hulp : public QObject {
     Q_OBJECT
 public:
-    // Places the info picture in Instellingen, fills the About panel Info
-    // and binds help texts, tooltips and accessible names to every control
-    // of the window, so it is made after all other parts.
-    Hulp(Besturingen& regios, QWidget* venster);
+    // Makes the help box, the About panel Info and the info picture, which
+    // sits in plaatjesVak.
+    Hulp(QWidget* plaatjesVak, QWidget* venster);
+    // Binds the help box and the screen reader's texts to every control the
+    // parts made, as their rows describe them: call it once all are made.
     void Verbind();
+
+    // The help box keeps Enter and Escape, as a multi-line box does.
+    bool IsHelpvak(const QWidget* widget) const;
 
     // Enter presses the About panel's OK while the panel is shown.
     bool Toets(const QKeyEvent& toets);
@@ -37,10 +43,11 @@ private:
     void OKKnopClick();
 
     QWidget* Venster;
-    QTextEdit* HelpVak;      // Help
-    QWidget* Info;
-    Plaatje* Image1;
+    QTextEdit* HelpVak = nullptr;   // Help
+    QWidget* Info = nullptr;
+    Plaatje* Image1 = nullptr;
     QPushButton* OKKnop = nullptr;
+    std::array<QLabel*, 6> Infotekst{};   // the About panel's texts in reading order
     Melding* Spreker;
     QHash<QWidget*, QString> Hulpteksten;   // the help text of every control bound to one
 };

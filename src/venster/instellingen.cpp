@@ -4,7 +4,6 @@
 #include "controle.h"
 #include "foutpoort.h"
 #include "getallen.h"
-#include "oefenblad.h"
 #include "tekst.h"
 #include "vormgeving.h"
 
@@ -27,68 +26,108 @@ bool Herstel(QLineEdit* veld, const QString& oud, const QString& aanvaard)
 
 } // namespace
 
-Instellingenpaneel::Instellingenpaneel(Besturingen& regios, Oefenblad& blad, QWidget* venster)
+Instellingenpaneel::Instellingenpaneel(QWidget* venster)
     : QObject(venster)
-    , Blad(blad)
     , Venster(venster)
-    , Groep(regios.Neem("Instellingen"))
 {
+    Vormgeving::Maak({.Naam = "Instellingen", .Aard = Soort::Groep, .Plaats = {24, 9, 841, 89},
+                      .Tekst = "Instellingen", .Lettertype = SansSerif13, .Voorgrond = Kleur::Wit,
+                      .Achtergrond = Kleur::Blauwgroen, .Eigenschappen = Verboden, .Hulp = "",
+                      .Stapel = Laag::Instellingen, .In = Groep},
+                     venster);
+
     const auto veld = [](const char* naam, Plek plaats, const char* tekst, unsigned eigenschappen = 0) {
         return Besturing{.Naam = naam, .Aard = Soort::Veld, .Plaats = plaats, .Tekst = tekst,
                          .Lettertype = SansSerif13, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
                          .Eigenschappen = eigenschappen};
     };
-    regios.Voeg(Vormgeving::MaakAlle({
+    const auto metFeiten = [](Besturing rij, const char* hulp, const char* tip, const char* naam, QKeyCombination toets,
+                              Bewaar in) {
+        rij.Hulp = hulp;
+        rij.Tip = tip;
+        rij.Spreeknaam = naam;
+        rij.Toets = toets;
+        rij.In = std::move(in);
+        return rij;
+    };
+    Vormgeving::MaakAlle({
         {.Naam = "Label1", .Plaats = {9, 16, 168, 16}, .Tekst = "Max. vermenigvuldigtal :"},
         {.Naam = "Label3", .Plaats = {12, 40, 165, 16}, .Tekst = "Max. vermenigvuldiger :"},
         {.Naam = "Label4", .Plaats = {61, 64, 116, 16}, .Tekst = "Timer (minuten) :"},
-        veld("MaxTerm1", {181, 16, 57, 17}, "10"),
-        veld("MaxTerm2", {180, 40, 58, 17}, "10"),
-        veld("TimerMinuten", {179, 64, 59, 17}, "0"),
+        metFeiten(veld("MaxTerm1", {181, 16, 57, 17}, "10"),
+                  "Dit is de hoogste waarde voor het vermenigvuldigtal in de huidige oefening.\n(standaard is dit 10).",
+                  "Enter hier de grootste waarde voor het vermenigvuldigtal.", "Max. vermenigvuldigtal", Qt::Key_F5,
+                  MaxTerm1.Veld),
+        metFeiten(veld("MaxTerm2", {180, 40, 58, 17}, "10"),
+                  "Dit is de hoogste waarde voor de vermenigvuldiger in de huidige oefening.\n(standaard is dit 10).",
+                  "Enter hier de grootste waarde voor de vermenigvuldiger.", "Max. vermenigvuldiger", Qt::Key_F6,
+                  MaxTerm2.Veld),
+        metFeiten(veld("TimerMinuten", {179, 64, 59, 17}, "0"),
+                  "Indien u met de timer wenst te werken, moet hier het aantal minuten ingevuld worden.\n"
+                  "Als deze waarde groter is dan \"0\", verschijnt boven de oefening een startknop. Een muisklik op "
+                  "deze startknop zal de timer starten.\n"
+                  "Als de timer afgelopen is, verschijnt een venster met de uitslag van de oefening (aantal gemaakte "
+                  "oefeningen, aantal juiste oplossingen, percentage juiste oplossingen).\n"
+                  "Het programma komt terug in oorspronkelijke staat na het gebruik van de resetknop die boven dit "
+                  "venster staat.",
+                  "Indien de timer moet gebruikt worden, hier het aantal minuten invullen.", "Timer in minuten",
+                  Qt::Key_F7, TimerMinutenVeld.Veld),
         {.Naam = "RadioGroup1", .Aard = Soort::Groep, .Plaats = {246, 0, 197, 89}, .Tekst = "",
-         .Eigenschappen = Verboden},
+         .Eigenschappen = Verboden, .Spreeknaam = "Teken van de getallen"},
         {.Naam = "Positief", .Aard = Soort::Vinkje, .Plaats = {272, 18, 129, 17}, .Tekst = "Enkel positief",
-         .Eigenschappen = Aangevinkt},
-        {.Naam = "Negatief", .Aard = Soort::Vinkje, .Plaats = {272, 42, 129, 17}, .Tekst = "Enkel negatief"},
+         .Eigenschappen = Aangevinkt,
+         .Hulp = "Enkel positief :\nAls deze optie aktief is, dan bestaat de oefening enkel uit positieve getallen.\n"
+                 "(\"positief\" is de standaard-instelling.)",
+         .Toets = Qt::SHIFT | Qt::Key_F5, .In = Positief},
+        {.Naam = "Negatief", .Aard = Soort::Vinkje, .Plaats = {272, 42, 129, 17}, .Tekst = "Enkel negatief",
+         .Hulp = "Enkel negatief :\nAls deze optie aktief is, dan bestaat de oefening enkel uit negatieve getallen.\n"
+                 "(\"positief\" is de standaard-instelling.)",
+         .Toets = Qt::SHIFT | Qt::Key_F6, .In = Negatief},
         {.Naam = "PositiefNegatief", .Aard = Soort::Vinkje, .Plaats = {272, 64, 161, 17},
-         .Tekst = "Positief én negatief"},
+         .Tekst = "Positief én negatief",
+         .Hulp = "Positief én negatief :\nAls deze optie aktief is, dan bestaat de oefening uit negatieve én "
+                 "positieve getallen.\n(\"positief\" is de standaard-instelling.)",
+         .Toets = Qt::SHIFT | Qt::Key_F7, .In = PositiefNegatief},
         {.Naam = "Groep1", .Aard = Soort::Paneel, .Plaats = {442, 8, 259, 80}, .Achtergrond = Kleur::Blauwgroen,
-         .Eigenschappen = Verboden},
-    }, Groep));
+         .Eigenschappen = Verboden, .Hulp = "", .Spreeknaam = "Soort getallen",
+         .Rand = {.Buiten = Paneel::Rand::Verhoogd, .BevelBreedte = 1}, .In = Groep1},
+    }, Groep);
 
-    auto* groep1 = regios.Neem<Paneel>("Groep1");
-    groep1->setStijl({.Buiten = Paneel::Rand::Verhoogd, .BevelBreedte = 1});
-    regios.Voeg(Vormgeving::MaakAlle({
+    Vormgeving::MaakAlle({
         {.Naam = "VermenigvuldigtalGroterDanVermenigvuldiger", .Aard = Soort::LinksVinkje, .Plaats = {11, 8, 228, 17},
-         .Tekst = "Verm.tal > Vermenigvuldiger :", .Eigenschappen = Aangevinkt},
+         .Tekst = "Verm.tal > Vermenigvuldiger :", .Eigenschappen = Aangevinkt,
+         .Hulp = "Indien aangevinkt, zal het vermenigvuldigtal nooit kleiner zijn dan de vermenigvuldiger.",
+         // Check boxes start with their caption, so voice control finds them by what it sees.
+         .Spreeknaam = "Verm.tal > Vermenigvuldiger: vermenigvuldigtal niet kleiner dan vermenigvuldiger",
+         .Toets = Qt::SHIFT | Qt::Key_F9, .In = VermenigvuldigtalGroterDanVermenigvuldiger},
         {.Naam = "GeheleGetallen", .Aard = Soort::LinksVinkje, .Plaats = {96, 31, 143, 17},
-         .Tekst = "Gehele getallen :", .Eigenschappen = Aangevinkt},
+         .Tekst = "Gehele getallen :", .Eigenschappen = Aangevinkt,
+         .Hulp = "Gehele getallen \"aangevinkt\":\nDe oefening bestaat enkel uit gehele getallen (dit is de "
+                 "standaard-instelling).\n\nGehele getallen \"uitgevinkt\":\nDe oefening bestaat uit getallen met "
+                 "cijfers nà de komma, afhankelijk van het aantal cijfers nà de komma dat is ingesteld in \"cijfers "
+                 "na de komma\".",
+         .Tip = "Keuze tussen oefenen met gehele getallen en oefenen met getallen na de komma.",
+         .Spreeknaam = "Gehele getallen", .Toets = Qt::SHIFT | Qt::Key_F8, .In = GeheleGetallen},
         {.Naam = "NaDeKomma", .Plaats = {13, 55, 208, 16}, .Tekst = "Cijfers na de komma  (max.3) :",
-         .Achtergrond = Kleur::Blauwgroen, .Eigenschappen = Verborgen},
-        veld("CijfersNaDeKomma", {225, 54, 17, 19}, "0", Verborgen),
-    }, groep1));
-
-    Positief = regios.Neem<QCheckBox>("Positief");
-    Negatief = regios.Neem<QCheckBox>("Negatief");
-    PositiefNegatief = regios.Neem<QCheckBox>("PositiefNegatief");
-    GeheleGetallen = regios.Neem<QCheckBox>("GeheleGetallen");
-    VermenigvuldigtalGroterDanVermenigvuldiger = regios.Neem<QCheckBox>("VermenigvuldigtalGroterDanVermenigvuldiger");
-    NaDeKomma = regios.Neem<QLabel>("NaDeKomma");
+         .Achtergrond = Kleur::Blauwgroen, .Eigenschappen = Verborgen, .In = NaDeKomma},
+        metFeiten(veld("CijfersNaDeKomma", {225, 54, 17, 19}, "0", Verborgen),
+                  "Hier word het gewenste aantal cijfers na de komma ingevuld.",
+                  "Het aantal toegelaten cijfers nà de komma.", "Cijfers na de komma", Qt::Key_F8,
+                  CijfersNaDeKomma.Veld),
+    }, Groep1);
 
     struct Veldregel {
         Getalveld& Veld;
-        const char* Naam;
         int Lengte;
         Aanvaarding Regel;
     };
     const Veldregel velden[] = {
-        {MaxTerm1, "MaxTerm1", 6, Aanvaarding::Bereik},
-        {MaxTerm2, "MaxTerm2", 6, Aanvaarding::Bereik},
-        {CijfersNaDeKomma, "CijfersNaDeKomma", 1, Aanvaarding::Decimalen},
-        {TimerMinutenVeld, "TimerMinuten", 3, Aanvaarding::Timer},
+        {MaxTerm1, 6, Aanvaarding::Bereik},
+        {MaxTerm2, 6, Aanvaarding::Bereik},
+        {CijfersNaDeKomma, 1, Aanvaarding::Decimalen},
+        {TimerMinutenVeld, 3, Aanvaarding::Timer},
     };
     for (const Veldregel& regel : velden) {
-        regel.Veld.Veld = regios.Neem<Invoerveld>(regel.Naam);
         regel.Veld.Veld->setMaxLength(regel.Lengte);
         regel.Veld.InKracht = regel.Veld.Veld->text();
         regel.Veld.Regel = regel.Regel;
@@ -106,7 +145,7 @@ void Instellingenpaneel::Verbind()
         Verbind(Venster, veld->Veld, &Invoerveld::enterToets, this, [this, veld] { GetalveldKeyPress(*veld); });
         Verbind(Venster, veld->Veld, &Invoerveld::buiten, this, [this, veld] { GetalveldExit(*veld); });
         // MaxTerm1Enter and TimerMinutenEnter do the same: hide VOLGENDE OEFENING.
-        Verbind(Venster, veld->Veld, &Invoerveld::binnen, this, [this] { Blad.MaxTerm1Enter(); });
+        Verbind(Venster, veld->Veld, &Invoerveld::binnen, this, [this] { emit veldBetreden(); });
     }
 
     // The program's own changes of a box run its handler too, nested.
@@ -171,7 +210,7 @@ void Instellingenpaneel::GetalveldClick(Getalveld& veld)
 void Instellingenpaneel::GetalveldKeyPress(Getalveld& veld)
 {
     Herstel(veld.Veld, veld.Oud, veld.InKracht);
-    Blad.FocusEersteAntwoord();
+    emit invoerBevestigd();
 }
 
 void Instellingenpaneel::GetalveldExit(Getalveld& veld)
@@ -195,10 +234,8 @@ void Instellingenpaneel::AanvaardInvoer(Getalveld& veld)
 
     // The timer minutes restart the series even when unchanged.
     const bool timer = veld.Regel == Aanvaarding::Timer;
-    if (gewijzigd || timer) {
-        Blad.NieuweOefening();
-        Blad.NieuweReeks();
-    }
+    if (gewijzigd || timer)
+        emit gewijzigdeInstellingen();
     if (timer)
         emit timerMinutenAanvaard(LeesGeheelGetal(NaarStd(invoer->text())));
 }
@@ -216,8 +253,7 @@ void Instellingenpaneel::TekenKeuzeClick(QCheckBox* vak)
     }
     if (!Positief->isChecked() && !Negatief->isChecked() && !PositiefNegatief->isChecked())
         Positief->setChecked(true);
-    Blad.NieuweReeks();
-    Blad.NieuweOefening();
+    emit gewijzigdeInstellingen();
 }
 
 void Instellingenpaneel::GeheleGetallenClick()
@@ -225,12 +261,10 @@ void Instellingenpaneel::GeheleGetallenClick()
     const bool decimalen = !GeheleGetallen->isChecked();
     CijfersNaDeKomma.Veld->setVisible(decimalen);
     NaDeKomma->setVisible(decimalen);
-    Blad.NieuweReeks();
-    Blad.NieuweOefening();
+    emit gewijzigdeInstellingen();
 }
 
 void Instellingenpaneel::VermenigvuldigtalGroterDanVermenigvuldigerClick()
 {
-    Blad.NieuweReeks();
-    Blad.NieuweOefening();
+    emit gewijzigdeInstellingen();
 }

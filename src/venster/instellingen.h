@@ -11,9 +11,7 @@
 
 #include <cstdint>
 
-class Besturingen;
 class Invoerveld;
-class Oefenblad;
 class QCheckBox;
 class QLabel;
 class QWidget;
@@ -21,8 +19,8 @@ class QWidget;
 class Instellingenpaneel : public QObject {
     Q_OBJECT
 public:
-    // Fills the group box Instellingen; restarts go to the sheet.
-    Instellingenpaneel(Besturingen& regios, Oefenblad& blad, QWidget* venster);
+    // Makes the group box Instellingen with its fields and options.
+    explicit Instellingenpaneel(QWidget* venster);
     void Verbind();
 
     // The settings a sum is drawn from: the values in force, never a text
@@ -33,8 +31,16 @@ public:
     void ZetTimerMinutenNul();
     // A timed run shuts the whole group box off, pictures included.
     void ZetBeschikbaar(bool beschikbaar);
+    // The group box, where the printer and info pictures sit too.
+    QWidget* Vak() const { return Groep; }
 
 signals:
+    // An accepted change: the series restarts with a new sheet.
+    void gewijzigdeInstellingen();
+    // A field was entered: VOLGENDE OEFENING hides until the next check.
+    void veldBetreden();
+    // Enter in a field: the pupil goes back to the first answer.
+    void invoerBevestigd();
     // TimerMinuten was left with an accepted entry: START shows for a
     // number above 0.
     void timerMinutenAanvaard(std::int32_t minuten);
@@ -58,9 +64,9 @@ private:
     void GeheleGetallenClick();
     void VermenigvuldigtalGroterDanVermenigvuldigerClick();
 
-    Oefenblad& Blad;
     QWidget* Venster;
-    QWidget* Groep;   // Instellingen
+    QWidget* Groep = nullptr;    // Instellingen
+    QWidget* Groep1 = nullptr;
     QCheckBox* Positief = nullptr;
     QCheckBox* Negatief = nullptr;
     QCheckBox* PositiefNegatief = nullptr;

@@ -4,7 +4,9 @@
 #include "controle.h"
 #include "foutpoort.h"
 #include "getallen.h"
+#include "instellingen.h"
 #include "tekst.h"
+#include "toegankelijkheid.h"
 #include "vormgeving.h"
 
 #include <QPushButton>
@@ -42,52 +44,88 @@ void ZetVerdict(QLabel* kontrol, const char* tekst, QRgb kleur)
 }
 
 // The controls of row i, left to right.
-Besturingen MaakRij(int i, QWidget* paneel)
+void MaakRij(int i, QWidget* paneel, Oefenblad::Rij& rij)
 {
     const QByteArray nr = QByteArray::number(i + 1);
     const QByteArray oef = "Oef" + nr;
     const QByteArray nummer = nr + ")";
+    const QByteArray som = "som " + nr;
     const QByteArray namen[] = {oef + "Nummer", oef + "Term1", oef + "Maal", oef + "Term2",
                                 oef + "Is", oef + "Result", oef + "Kontrol"};
     const int t = TermBoven[i];
     const int nummerLinks = i < 4 ? 12 : i < 9 ? 11 : 3;
-    return Vormgeving::MaakAlle({
+    Vormgeving::MaakAlle({
         {.Naam = namen[0].constData(), .Plaats = {nummerLinks, i == 2 ? 91 : t, i == 9 ? 29 : 21, 16},
-         .Tekst = nummer.constData(), .Lettertype = RijNummer, .Voorgrond = Kleur::Marineblauw},
-        {.Naam = namen[1].constData(), .Plaats = {50, t, 106, 18}, .Tekst = "00000000000", .Eigenschappen = Rechts},
-        {.Naam = namen[2].constData(), .Plaats = {171, t, 9, 18}, .Tekst = "x"},
-        {.Naam = namen[3].constData(), .Plaats = {196, t, 106, 18}, .Tekst = "00000000000"},
-        {.Naam = namen[4].constData(), .Plaats = {311, t, 9, 18}, .Tekst = "="},
+         .Tekst = nummer.constData(), .Lettertype = RijNummer, .Voorgrond = Kleur::Marineblauw,
+         .Spreeknaam = som.constData()},
+        {.Naam = namen[1].constData(), .Plaats = {50, t, 106, 18}, .Tekst = "00000000000", .Eigenschappen = Rechts,
+         .Tip = "Vermenigvuldigtal", .In = rij.Term1},
+        {.Naam = namen[2].constData(), .Plaats = {171, t, 9, 18}, .Tekst = "x", .Spreeknaam = "maal"},
+        {.Naam = namen[3].constData(), .Plaats = {196, t, 106, 18}, .Tekst = "00000000000",
+         .Tip = "Vermenigvuldiger", .In = rij.Term2},
+        {.Naam = namen[4].constData(), .Plaats = {311, t, 9, 18}, .Tekst = "=", .Spreeknaam = "is"},
         {.Naam = namen[5].constData(), .Aard = Soort::Veld, .Plaats = {337, ResultBoven[i], 191, 20},
-         .Tekst = "00000000000000000000", .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster},
-        {.Naam = namen[6].constData(), .Plaats = {549, KontrolBoven[i], 68, i == 4 ? 18 : 16}, .Tekst = ""},
+         .Tekst = "00000000000000000000", .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
+         .Hulp = "Hier moet u de oplossing invullen.\nNiet Numerieke invoer zal als \"FOUT\" worden aanzien.\n"
+                 "Indien nodig, tot 3 cijfers na de komma doorrekenen.",
+         .Tip = "Uw oplossing (indien nodig, tot 3 cijfers na de komma)", .In = rij.Result},
+        {.Naam = namen[6].constData(), .Plaats = {549, KontrolBoven[i], 68, i == 4 ? 18 : 16}, .Tekst = "",
+         .In = rij.Kontrol},
     }, paneel);
+    // "som 3: 7 x 8, antwoord 56, GOED": the whole row, read at the verdict.
+    ZetRijVoorlezing(rij.Kontrol, QString::fromLatin1(som), rij.Term1, rij.Term2, rij.Result);
 }
 
 } // namespace
 
-Oefenblad::Oefenblad(Besturingen& regios, std::function<SomInstellingen()> instellingen, QWidget* venster)
+Oefenblad::Oefenblad(const Instellingenpaneel& instellingen, QWidget* venster)
     : QObject(venster)
     , Venster(venster)
-    , Instellingen(std::move(instellingen))
-    , BladPaneel(regios.Neem("Panel1"))
-    , Reeksteller(regios.Neem<QLabel>("Reeksteller"))
-    , VolgendeOefening(regios.Neem<QPushButton>("VolgendeOefening"))
-    , Kontroleer(regios.Neem<QPushButton>("Kontroleer"))
+    , Instellingen(instellingen)
 {
-    regios.Voeg(Vormgeving::Maak({.Naam = "Label38", .Plaats = {14, 7, 591, 16}, .Tekst = "",
-                                  .Lettertype = RijNummer, .Voorgrond = Kleur::Marineblauw}, BladPaneel));
-    regios.Neem<QLabel>("Label38")->setText(Kop());
+    constexpr Letter Klok{"MS Sans Serif", 19, Vet};
+    using Rand = Paneel::Rand;
+    Vormgeving::MaakAlle({
+        {.Naam = "Label36", .Plaats = {152, 109, 100, 16}, .Tekst = "Oefening nr. : :", .Stapel = Laag::Kop},
+        {.Naam = "Reeksteller", .Plaats = {256, 105, 12, 24}, .Tekst = "1", .Lettertype = Klok,
+         .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Geel,
+         .Hulp = "Dit is het nummer van de oefening in een \"REEKS\" oefeningen.\nEen \"REEKS\" oefeningen bestaat "
+                 "uit een serie \"GELIJKE\" oefeningen.\nEr wordt steeds een nieuwe \"REEKS\" opgestart na een "
+                 "wijziging in de \"instellingen.\"",
+         .Tip = "Dit is het nummer van de oefening in een reeks oefeningen.", .Voorvoegsel = "Oefening nummer",
+         .Stapel = Laag::Kop, .In = Reeksteller},
+        {.Naam = "VolgendeOefening", .Aard = Soort::Knop, .Plaats = {68, 456, 262, 24}, .Tekst = "VOLGENDE OEFENING",
+         .Lettertype = {"Arial", 16, Vet}, .Voorgrond = Kleur::Kastanje,
+         .Hulp = "\nEen muisklik op deze knop zal de behaalde punten vastleggen en een volgende oefening creëren "
+                 "voor de huidige \"REEKS\".",
+         .Tip = "Klik hier voor de volgende oefening in de reeks.", .Toets = Qt::Key_F3, .Stapel = Laag::Blad,
+         .In = VolgendeOefening},
+        {.Naam = "Panel1", .Aard = Soort::Paneel, .Plaats = {24, 134, 642, 314},
+         .Lettertype = {"Arial", 16, Vet | Schuin}, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::ActieveRand,
+         .Eigenschappen = Verboden, .Hulp = "", .Spreeknaam = "Oefening", .Stapel = Laag::Blad,
+         .Rand = {.Binnen = Rand::Verhoogd, .BevelBreedte = 5, .EnkeleLijn = true}, .In = BladPaneel},
+        {.Naam = "Kontroleer", .Aard = Soort::Knop, .Plaats = {397, 455, 136, 23}, .Tekst = "CONTROLEER",
+         .Lettertype = {"@Arial Unicode MS", 16, Vet}, .Voorgrond = Kleur::Paars,
+         .Hulp = "\nEen muisklik op deze knop zal de ingevoerde oplossingen controleren op juistheid.\nDit zal "
+                 "resulteren in een \"GOED\" of \"FOUT\" naast de ingevoerde oplossing, én in een aanpassing van de "
+                 "behaalde punten voor de huidige \"REEKS\".",
+         .Tip = "Controleer uw oefening op fouten.", .Toets = Qt::Key_F2, .Stapel = Laag::Blad, .In = Kontroleer},
+        {.Naam = "Panel2", .Aard = Soort::Paneel, .Plaats = {687, 134, 177, 313},
+         .Achtergrond = Kleur::InactiefOpschrift, .Eigenschappen = Verboden, .Hulp = "", .Spreeknaam = "Punten",
+         .Stapel = Laag::Blad,
+         .Rand = {.Buiten = Rand::Verhoogd, .Binnen = Rand::Verlaagd, .BevelBreedte = 5, .RandBreedte = 5,
+                  .EnkeleLijn = true},
+         .In = PuntenPaneel},
+    }, venster);
+
+    QLabel* kop = nullptr;
+    Vormgeving::Maak({.Naam = "Label38", .Plaats = {14, 7, 591, 16}, .Tekst = "", .Lettertype = RijNummer,
+                      .Voorgrond = Kleur::Marineblauw, .In = kop}, BladPaneel);
+    kop->setText(Kop());
 
     for (int i = 0; i < AantalRijen; ++i) {
-        const Besturingen besturingen = MaakRij(i, BladPaneel);
-        regios.Voeg(besturingen);
-        const QByteArray oef = "Oef" + QByteArray::number(i + 1);
         Rij& r = Rijen[static_cast<std::size_t>(i)];
-        r.Term1 = besturingen.Neem<QLabel>((oef + "Term1").constData());
-        r.Term2 = besturingen.Neem<QLabel>((oef + "Term2").constData());
-        r.Result = besturingen.Neem<Invoerveld>((oef + "Result").constData());
-        r.Kontrol = besturingen.Neem<QLabel>((oef + "Kontrol").constData());
+        MaakRij(i, BladPaneel, r);
         r.Result->setMaxLength(20);
         r.Result->setFocusPolicy(Qt::StrongFocus);
         r.Result->setHoudSelectie(i == 0);
@@ -98,21 +136,24 @@ Oefenblad::Oefenblad(Besturingen& regios, std::function<SomInstellingen()> inste
 
     constexpr Letter Punten{"MS Sans Serif", 32, Vet};
     constexpr Letter Onderschrift{"MS Sans Serif", 13, Vet | Schuin};
-    const Besturingen punten = Vormgeving::MaakAlle({
+    Vormgeving::MaakAlle({
         {.Naam = "Label41", .Plaats = {24, 28, 125, 16}, .Tekst = "Behaalde punten", .Lettertype = Onderschrift,
          .Voorgrond = Kleur::Marineblauw},
         {.Naam = "Label6", .Plaats = {35, 66, 105, 37}, .Tekst = "0", .Lettertype = Punten, .Voorgrond = Kleur::Geel,
-         .Eigenschappen = Midden},
+         .Eigenschappen = Midden,
+         .Hulp = "Dit is het totaal van de behaalde punten over de volledige huidige \"REEKS\".",
+         .Tip = "Aantal behaalde punten in huidige reeks.", .Voorvoegsel = "Behaalde punten",
+         .In = BehaaldePuntenLabel},
         {.Naam = "Label14", .Plaats = {72, 135, 38, 29}, .Tekst = "OP", .Lettertype = {"MS Sans Serif", 24, Vet},
          .Voorgrond = Kleur::Zwart},
         {.Naam = "Label8", .Plaats = {35, 197, 105, 37}, .Tekst = "0", .Lettertype = Punten, .Voorgrond = Kleur::Blauw,
-         .Eigenschappen = Midden},
+         .Eigenschappen = Midden,
+         .Hulp = "Dit is het Maximum te behalen punten over de volledige huidige \"REEKS\".",
+         .Tip = "Maximum aantal punten in huidige reeks.", .Voorvoegsel = "Maximum punten",
+         .In = MaximumPuntenLabel},
         {.Naam = "Label40", .Plaats = {26, 260, 122, 16}, .Tekst = "Maximum punten", .Lettertype = Onderschrift,
          .Voorgrond = Kleur::Marineblauw},
-    }, regios.Neem("Panel2"));
-    regios.Voeg(punten);
-    BehaaldePuntenLabel = punten.Neem<QLabel>("Label6");
-    MaximumPuntenLabel = punten.Neem<QLabel>("Label8");
+    }, PuntenPaneel);
 }
 
 void Oefenblad::Verbind()
@@ -132,7 +173,7 @@ void Oefenblad::Verbind()
 SomTeksten Oefenblad::MaakSom(int rij)
 {
     const Rij& r = Rijen[static_cast<std::size_t>(rij)];
-    const SomTeksten som = TrekSom(Instellingen());
+    const SomTeksten som = TrekSom(Instellingen.HuidigeInstellingen());
     r.Term1->setText(NaarQt(som.Term1));
     r.Term2->setText(NaarQt(som.Term2));
     // A screen reader says the sum on entering its answer field.
@@ -188,7 +229,7 @@ void Oefenblad::KontroleerClick()
 
 void Oefenblad::KontroleerSom(const QString& antwoord, const QString& term1, QLabel* kontrol, const QString& term2)
 {
-    if (AntwoordGoed(NaarStd(antwoord), NaarStd(term1), NaarStd(term2), Instellingen().GeheleGetallen)) {
+    if (AntwoordGoed(NaarStd(antwoord), NaarStd(term1), NaarStd(term2), Instellingen.HuidigeInstellingen().GeheleGetallen)) {
         ZetVerdict(kontrol, "GOED", Goed);
         ++OefeningPunten;
     } else {
@@ -235,6 +276,12 @@ void Oefenblad::NieuweReeks()
     MaximumPunten = 10;
     VastgelegdePunten = 0;
     ToonPunten();
+}
+
+void Oefenblad::Herstart()
+{
+    NieuweReeks();
+    NieuweOefening();
 }
 
 void Oefenblad::VolgendeOefeningClick()

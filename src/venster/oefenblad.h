@@ -8,11 +8,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include <QString>
 
-class Besturingen;
+class Instellingenpaneel;
 class Invoerveld;
 class QLabel;
 class QLineEdit;
@@ -31,10 +30,10 @@ public:
         QLabel* Kontrol = nullptr;
     };
 
-    // Fills Panel1 with the rows and Panel2 with the points; takes the
-    // series number and the two buttons from the window's regions. The
-    // settings in force are asked for at every sum.
-    Oefenblad(Besturingen& regios, std::function<SomInstellingen()> instellingen, QWidget* venster);
+    // Makes the sheet Panel1 with its rows, the points Panel2, the series
+    // number and the two buttons. The settings in force are asked for at
+    // every sum.
+    Oefenblad(const Instellingenpaneel& instellingen, QWidget* venster);
     void Verbind();
 
     // One sum drawn into row i (0 to 9), its answer and verdict emptied.
@@ -42,6 +41,9 @@ public:
     void NieuweOefening();
     void KontroleerOefening();
     void NieuweReeks();
+    // A new series with a new sheet: what every change of the settings,
+    // START and RESET do.
+    void Herstart();
     void ToonPunten();
     // Entering any answer or settings field hides VOLGENDE OEFENING.
     void MaxTerm1Enter();
@@ -75,14 +77,15 @@ private:
     void VolgendeOefeningClick();
 
     QWidget* Venster;
-    std::function<SomInstellingen()> Instellingen;
+    const Instellingenpaneel& Instellingen;
     std::array<Rij, AantalRijen> Rijen;
-    QWidget* BladPaneel;           // Panel1
-    QLabel* Reeksteller;
+    QWidget* BladPaneel = nullptr;           // Panel1
+    QWidget* PuntenPaneel = nullptr;         // Panel2
+    QLabel* Reeksteller = nullptr;
     QLabel* BehaaldePuntenLabel = nullptr;   // Label6
     QLabel* MaximumPuntenLabel = nullptr;    // Label8
-    QPushButton* VolgendeOefening;
-    QPushButton* Kontroleer;
+    QPushButton* VolgendeOefening = nullptr;
+    QPushButton* Kontroleer = nullptr;
 
     std::int32_t BehaaldePunten = 0;
     std::int32_t VastgelegdePunten = 0;

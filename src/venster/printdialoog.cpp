@@ -32,39 +32,37 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
     setAutoFillBackground(true);
     setCursor(Vormgeving::GeenDropCursor());
 
-    const Besturingen venster = Vormgeving::MaakAlle({
-        {.Naam = "Panel1", .Aard = Soort::Paneel, .Plaats = {31, 39, 597, 249}, .Achtergrond = Kleur::GrijzeTekst,
-         .Eigenschappen = Verboden},
-    }, this);
-    auto* paneel = venster.Neem<Paneel>("Panel1");
-    paneel->setStijl({.Buiten = Paneel::Rand::Verhoogd, .Binnen = Paneel::Rand::Verlaagd, .BevelBreedte = 5,
-                      .EnkeleLijn = true});
+    Paneel* paneel = nullptr;
+    Vormgeving::Maak({.Naam = "Panel1", .Aard = Soort::Paneel, .Plaats = {31, 39, 597, 249},
+                      .Achtergrond = Kleur::GrijzeTekst, .Eigenschappen = Verboden,
+                      // The panel carries its heading for a screen reader.
+                      .Spreeknaam = "Printen van een schriftelijke oefening",
+                      .Rand = {.Buiten = Paneel::Rand::Verhoogd, .Binnen = Paneel::Rand::Verlaagd, .BevelBreedte = 5,
+                               .EnkeleLijn = true},
+                      .In = paneel},
+                     this);
 
     constexpr Letter Veldletter{"MS Sans Serif", 16, Vet};
     constexpr Letter Knopletter{"MS Sans Serif", 13, Gewoon};
-    const Besturingen besturingen = Vormgeving::MaakAlle({
+    Vormgeving::MaakAlle({
         {.Naam = "Label1", .Plaats = {104, 24, 346, 24}, .Tekst = "Printen van een schriftelijke oefening",
          .Lettertype = {"MS Sans Serif", 19, Vet | Onderlijnd}, .Voorgrond = Kleur::Zwart},
         {.Naam = "Edit1", .Aard = Soort::Veld, .Plaats = {16, 96, 553, 28}, .Tekst = "Oefening",
-         .Lettertype = Veldletter, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster},
+         .Lettertype = Veldletter, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
+         .Spreeknaam = "Titel van de oefening", .In = Edit1},
         {.Naam = "CheckBox1", .Aard = Soort::LinksVinkje, .Plaats = {16, 144, 309, 17},
-         .Tekst = "Extra blad met oplossingen printen :", .Lettertype = Veldletter, .Voorgrond = Kleur::Zwart},
+         .Tekst = "Extra blad met oplossingen printen :", .Lettertype = Veldletter, .Voorgrond = Kleur::Zwart,
+         .In = CheckBox1},
         {.Naam = "OKKnop", .Aard = Soort::Knop, .Plaats = {160, 199, 81, 25}, .Tekst = "OK", .Lettertype = Knopletter,
-         .Voorgrond = Kleur::Zwart},
+         .Voorgrond = Kleur::Zwart, .In = OKKnop},
         {.Naam = "CancelKnop", .Aard = Soort::Knop, .Plaats = {373, 200, 81, 25}, .Tekst = "Cancel",
-         .Lettertype = Knopletter, .Voorgrond = Kleur::Zwart},
+         .Lettertype = Knopletter, .Voorgrond = Kleur::Zwart, .In = CancelKnop},
     }, paneel);
-    Edit1 = besturingen.Neem<QLineEdit>("Edit1");
-    CheckBox1 = besturingen.Neem<QCheckBox>("CheckBox1");
-    OKKnop = besturingen.Neem<QPushButton>("OKKnop");
-    CancelKnop = besturingen.Neem<QPushButton>("CancelKnop");
 
     Edit1->setMaxLength(std::numeric_limits<int>::max());
     // The window text "PrintDialoog1" is nowhere shown; a screen reader
     // names the dialog for what it does.
     setAccessibleName(QStringLiteral("Schriftelijke opgave printen"));
-    Edit1->setAccessibleName(QStringLiteral("Titel van de oefening"));
-    paneel->setAccessibleName(besturingen.Neem<QLabel>("Label1")->text());
     OKKnop->setIcon(Vormgeving::VinkGlyph());
     CancelKnop->setIcon(Vormgeving::KruisGlyph());
     OKKnop->setDefault(true);

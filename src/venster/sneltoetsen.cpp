@@ -11,30 +11,6 @@
 
 namespace {
 
-struct Sneltoets {
-    const char* Besturing;
-    QKeySequence Toets;
-};
-
-// F-keys mean nothing else here; the screen reader keeps its own keys and
-// the keypad, Tab, Enter and Escape keep theirs.
-const Sneltoets Sneltoetsen[] = {
-    {"Image1", QKeySequence(Qt::Key_F1)},
-    {"Kontroleer", QKeySequence(Qt::Key_F2)},
-    {"VolgendeOefening", QKeySequence(Qt::Key_F3)},
-    {"Startknop", QKeySequence(Qt::Key_F4)},
-    {"MaxTerm1", QKeySequence(Qt::Key_F5)},
-    {"MaxTerm2", QKeySequence(Qt::Key_F6)},
-    {"TimerMinuten", QKeySequence(Qt::Key_F7)},
-    {"CijfersNaDeKomma", QKeySequence(Qt::Key_F8)},
-    {"Image3", QKeySequence(Qt::Key_F9)},
-    {"Positief", QKeySequence(Qt::SHIFT | Qt::Key_F5)},
-    {"Negatief", QKeySequence(Qt::SHIFT | Qt::Key_F6)},
-    {"PositiefNegatief", QKeySequence(Qt::SHIFT | Qt::Key_F7)},
-    {"GeheleGetallen", QKeySequence(Qt::SHIFT | Qt::Key_F8)},
-    {"VermenigvuldigtalGroterDanVermenigvuldiger", QKeySequence(Qt::SHIFT | Qt::Key_F9)},
-};
-
 // What a left click on the control does. A button or check box takes the
 // focus first, so the exit rule of a field being edited runs before it
 // acts; a settings field runs its click step; a picture takes no focus.
@@ -52,11 +28,13 @@ void Klik(QWidget* besturing)
 
 } // namespace
 
-void InstalleerSneltoetsen(QWidget* venster, const Besturingen& besturingen)
+void InstalleerSneltoetsen(QWidget* venster)
 {
-    for (const Sneltoets& sneltoets : Sneltoetsen) {
-        QWidget* besturing = besturingen.Neem(sneltoets.Besturing);
-        auto* snel = new QShortcut(sneltoets.Toets, venster);
+    for (QWidget* besturing : venster->findChildren<QWidget*>()) {
+        const QKeySequence sneltoets(Vormgeving::Toets(besturing));
+        if (sneltoets.isEmpty())
+            continue;
+        auto* snel = new QShortcut(sneltoets, venster);
         snel->setContext(Qt::WindowShortcut);
         // Only where a click could land: a hidden button (START before any
         // minutes, CONTROLEER on the results) or a shut-off region (the
@@ -66,7 +44,7 @@ void InstalleerSneltoetsen(QWidget* venster, const Besturingen& besturingen)
             if (besturing->isVisible() && besturing->isEnabled())
                 Klik(besturing);
         });
-        const QString toets = QStringLiteral("Sneltoets: ") + sneltoets.Toets.toString(QKeySequence::NativeText);
+        const QString toets = QStringLiteral("Sneltoets: ") + sneltoets.toString(QKeySequence::NativeText);
         // After the help text, or after the tooltip that a control without
         // one is described by.
         const QString beschrijving = besturing->accessibleDescription().isEmpty() ? besturing->toolTip()

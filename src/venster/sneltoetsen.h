@@ -3,9 +3,8 @@
 // mouse: window-level shortcuts that do what a click on the control does.
 // Tab order, captions and mouse behaviour stay as they are.
 
-class Besturingen;
 class QWidget;
 
-// Installs them on venster and adds each key to its control's accessible
-// description, after the help text.
-void InstalleerSneltoetsen(QWidget* venster, const Besturingen& besturingen);
+// Installs the keys the rows give on venster and adds each key to its
+// control's accessible description, after the help text.
+void InstalleerSneltoetsen(QWidget* venster);

@@ -1,12 +1,16 @@
 #pragma once
-// What screen readers read: a Dutch accessible name for every control whose
-// caption says nothing, the help text as the description, and labels that
-// read their value with what it is.
+// What screen readers read: the accessible names the rows give, the help
+// text as the description, and labels that read their value with what it is.
 
-#include <QHash>
 #include <QString>
 
-class Besturingen;
+class QLabel;
+class QLineEdit;
 class QWidget;
 
-void ZetToegankelijkheid(const Besturingen& besturingen, const QHash<QWidget*, QString>& hulpteksten);
+// Applies what the rows of every control in the window say.
+void ZetToegankelijkheid(QWidget* venster);
+
+// The verdict label of a row reads the whole row: "som 3: 7 x 8, antwoord
+// 56, GOED".
+void ZetRijVoorlezing(QLabel* kontrol, const QString& som, QLabel* term1, QLabel* term2, QLineEdit* antwoord);

@@ -9,26 +9,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
 
-void Besturingen::Voeg(QWidget* widget)
-{
-    Widgets.insert(widget->objectName(), widget);
-}
-
-void Besturingen::Voeg(const Besturingen& andere)
-{
-    Widgets.insert(andere.Widgets);
-}
-
-QWidget* Besturingen::Zoek(const char* naam) const
-{
-    return Widgets.value(QString::fromLatin1(naam));
-}
-
-void Besturingen::Ontbreekt(const char* naam, const char* soort)
-{
-    qFatal("no control %s of kind %s was made", naam, soort);
-}
 
 namespace Vormgeving {
 
@@ -61,7 +43,47 @@ QString Tekst(const char* utf8)
 
 namespace {
 constexpr char EigenForm[] = "maalvinkEigenForm";
+constexpr char HulpEigenschap[] = "maalvinkHulp";
+constexpr char VoorvoegselEigenschap[] = "maalvinkVoorvoegsel";
+constexpr char ToetsEigenschap[] = "maalvinkToets";
+constexpr char LaagEigenschap[] = "maalvinkLaag";
 } // namespace
+
+void ZetLaag(QWidget* widget, Laag laag)
+{
+    widget->setProperty(LaagEigenschap, static_cast<int>(laag));
+}
+
+void Stapel(QWidget* venster)
+{
+    QList<QWidget*> regios = venster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::stable_sort(regios.begin(), regios.end(), [](const QWidget* a, const QWidget* b) {
+        return a->property(LaagEigenschap).toInt() < b->property(LaagEigenschap).toInt();
+    });
+    for (QWidget* regio : std::as_const(regios))
+        regio->raise();
+}
+
+void ZetHulp(QWidget* widget, const char* tekst)
+{
+    widget->setProperty(HulpEigenschap, Tekst(tekst));
+}
+
+std::optional<QString> Hulp(const QWidget* widget)
+{
+    const QVariant waarde = widget->property(HulpEigenschap);
+    return waarde.isValid() ? std::optional(waarde.toString()) : std::nullopt;
+}
+
+QString Voorvoegsel(const QWidget* widget)
+{
+    return widget->property(VoorvoegselEigenschap).toString();
+}
+
+QKeyCombination Toets(const QWidget* widget)
+{
+    return QKeyCombination::fromCombined(widget->property(ToetsEigenschap).toInt());
+}
 
 void MarkeerEigenForm(QWidget* venster)
 {
@@ -194,15 +216,28 @@ QWidget* Maak(const Besturing& rij, QWidget* ouder)
         vinkje->setChecked(rij.Eigenschappen & Aangevinkt);
     if (rij.Eigenschappen & Verborgen)
         widget->setVisible(false);
+    if (rij.Tip)
+        ZetTip(widget, rij.Tip);
+    if (rij.Spreeknaam)
+        widget->setAccessibleName(Tekst(rij.Spreeknaam));
+    if (rij.Hulp)
+        ZetHulp(widget, rij.Hulp);
+    if (rij.Voorvoegsel)
+        widget->setProperty(VoorvoegselEigenschap, Tekst(rij.Voorvoegsel));
+    if (rij.Toets.toCombined())
+        widget->setProperty(ToetsEigenschap, rij.Toets.toCombined());
+    if (auto* paneel = qobject_cast<Paneel*>(widget))
+        paneel->setStijl(rij.Rand);
+    if (rij.Stapel != Laag::Geen)
+        ZetLaag(widget, rij.Stapel);
+    rij.In(widget);
     return widget;
 }
 
-Besturingen MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder)
+void MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder)
 {
-    Besturingen gemaakt;
     for (const Besturing& rij : tabel)
-        gemaakt.Voeg(Maak(rij, ouder));
-    return gemaakt;
+        Maak(rij, ouder);
 }
 
 void ZetGroeiendeTekst(QLabel* label, const QString& tekst, int minimaleBreedte, bool rechtsVast)

@@ -2,16 +2,20 @@
 // Fonts, colours, cursors and pictures of the classic look, and the
 // table-driven helper that creates, names and places the controls of a region.
 
+#include "besturingen.h"
+
 #include <QFont>
-#include <QHash>
 #include <QCursor>
 #include <QIcon>
+#include <QKeyCombination>
 #include <QPixmap>
 #include <QRgb>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -69,10 +73,49 @@ struct Plek {
     int Hoogte = 0;
 };
 
-// One row of a region table, written with designated initializers so each
-// value names its field; what a row leaves out keeps the default: no text,
-// the parent's font and colours. Tooltips and help texts are bound by name
-// elsewhere.
+// The stacking of the window's regions, bottom to top. Each part puts its
+// regions in a layer; the main window raises the layers in this order once
+// every part has made its controls, so creation order carries no meaning.
+// Regions of one layer keep their parts' order.
+enum class Laag {
+    Geen,          // inside a region: stacked by its own parent
+    Kop,           // series number and its caption
+    Stop,          // the stop picture
+    Klok,          // the countdown
+    Instellingen,
+    Blad,          // the sheet, the points and their buttons
+    Help,
+    Document,      // the hidden worksheet
+    Wedstrijdknoppen,   // START and RESET, above the countdown
+    Uitslag,       // the results cover the sheet
+    Melding,
+    Info,          // the About panel covers everything
+};
+
+// Where a part keeps a control made from its table: one of its typed
+// members. Rows without one make controls nobody needs to reach again.
+class Bewaar {
+public:
+    Bewaar() = default;
+    // Implicit, so a row reads `.In = Reeksteller`.
+    template <class T>
+    Bewaar(T*& plek)
+        : Zet([&plek](QWidget* widget) { plek = static_cast<T*>(widget); })
+    {
+    }
+    void operator()(QWidget* widget) const
+    {
+        if (Zet)
+            Zet(widget);
+    }
+
+private:
+    std::function<void(QWidget*)> Zet;
+};
+
+// One row of a part's table: every fact about one control, written with
+// designated initializers so each value names its field. What a row leaves
+// out keeps the default: no text, the parent's font and colours, no help.
 struct Besturing {
     const char* Naam = nullptr;
     Soort Aard = Soort::Label;
@@ -82,30 +125,14 @@ struct Besturing {
     QRgb Voorgrond = 0;
     QRgb Achtergrond = 0;
     unsigned Eigenschappen = 0;
-};
-
-// The controls made from tables, by name. Asking for a name that was never
-// made, or for the wrong kind, stops the program at once: a renamed control
-// shows at start-up, not as a null pointer in some later handler.
-class Besturingen {
-public:
-    void Voeg(QWidget* widget);
-    void Voeg(const Besturingen& andere);
-
-    template <class T = QWidget>
-    T* Neem(const char* naam) const
-    {
-        T* widget = qobject_cast<T*>(Zoek(naam));
-        if (!widget)
-            Ontbreekt(naam, T::staticMetaObject.className());
-        return widget;
-    }
-
-private:
-    QWidget* Zoek(const char* naam) const;
-    [[noreturn]] static void Ontbreekt(const char* naam, const char* soort);
-
-    QHash<QString, QWidget*> Widgets;
+    const char* Hulp = nullptr;          // the help box's text under the mouse; "" empties the box
+    const char* Tip = nullptr;           // tooltip
+    const char* Spreeknaam = nullptr;    // what a screen reader calls it, where the caption says too little
+    const char* Voorvoegsel = nullptr;   // a label read as "Voorvoegsel: caption", renewed with the caption
+    QKeyCombination Toets = QKeyCombination::fromCombined(0);   // does what a click does
+    Laag Stapel = Laag::Geen;            // regions of the window only
+    Paneel::Stijl Rand = {};             // panels only: bevels and border line
+    Bewaar In = {};
 };
 
 namespace Vormgeving {
@@ -117,7 +144,17 @@ QFont Lettertype(const char* klassiek);
 QFont Lettertype(const Letter& letter);
 
 QWidget* Maak(const Besturing& rij, QWidget* ouder);
-Besturingen MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder);
+void MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder);
+
+// What the rows said beyond the look, read back by the help, the screen
+// reader support and the keys; they walk the window and name nobody.
+void ZetHulp(QWidget* widget, const char* tekst);
+std::optional<QString> Hulp(const QWidget* widget);   // none: not bound to the help box
+QString Voorvoegsel(const QWidget* widget);
+QKeyCombination Toets(const QWidget* widget);
+void ZetLaag(QWidget* widget, Laag laag);
+// Raises the window's regions layer by layer.
+void Stapel(QWidget* venster);
 
 QString Tekst(const char* utf8);
 

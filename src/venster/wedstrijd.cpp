@@ -31,38 +31,50 @@ QString PercentageTekst(std::int32_t behaald, std::int32_t maximum)
 
 } // namespace
 
-Wedstrijd::Wedstrijd(Besturingen& regios, Oefenblad& blad, Instellingenpaneel& instellingen, QWidget* venster)
+Wedstrijd::Wedstrijd(Oefenblad& blad, Instellingenpaneel& instellingen, QWidget* venster)
     : QObject(venster)
     , Blad(blad)
     , Instellingen(instellingen)
     , Venster(venster)
     , Timer1(new QTimer(this))
-    , KlokVenster(regios.Neem<QLabel>("KlokVenster"))
-    , Startknop(regios.Neem<QPushButton>("Startknop"))
-    , ResetKnop(regios.Neem<QPushButton>("OKKnop1"))
-    , Uitslag(regios.Neem("Panel3"))
 {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
 
+    constexpr Letter Klok{"MS Sans Serif", 19, Vet};
+    Vormgeving::MaakAlle({
+        {.Naam = "KlokVenster", .Plaats = {416, 106, 87, 24}, .Tekst = "", .Lettertype = Klok,
+         .Voorgrond = Kleur::Rood, .Achtergrond = Kleur::Knoptekst, .Eigenschappen = Midden | Verborgen | Cirkel,
+         .Voorvoegsel = "Resterende tijd", .Stapel = Laag::Klok, .In = KlokVenster},
+        {.Naam = "Startknop", .Aard = Soort::Knop, .Plaats = {431, 107, 62, 22}, .Tekst = "START",
+         .Lettertype = SansSerif13, .Voorgrond = Kleur::Groen, .Eigenschappen = Verborgen, .Toets = Qt::Key_F4,
+         .Stapel = Laag::Wedstrijdknoppen, .In = Startknop},
+        {.Naam = "OKKnop1", .Aard = Soort::Knop, .Plaats = {350, 107, 62, 23}, .Tekst = "RESET",
+         .Lettertype = {"MS Sans Serif", 13, Vet | Schuin}, .Voorgrond = Kleur::Groen, .Eigenschappen = Verborgen,
+         .Stapel = Laag::Wedstrijdknoppen, .In = ResetKnop},
+        {.Naam = "Panel3", .Aard = Soort::Paneel, .Plaats = {24, 136, 841, 313}, .Achtergrond = Kleur::Bureaublad,
+         .Eigenschappen = Verborgen | Cirkel, .Spreeknaam = "Uitslag", .Stapel = Laag::Uitslag,
+         .Rand = {.Buiten = Paneel::Rand::Verhoogd, .Binnen = Paneel::Rand::Verlaagd, .BevelBreedte = 3,
+                  .RandBreedte = 3},
+         .In = Uitslag},
+    }, venster);
+
     constexpr Letter Groot{"MS Sans Serif", 32, Vet};
     constexpr Letter Middel{"MS Sans Serif", 19, Vet};
-    const Besturingen uitslag = Vormgeving::MaakAlle({
+    Vormgeving::MaakAlle({
         {.Naam = "Label47", .Plaats = {370, 44, 116, 24}, .Tekst = "Puntentotaal", .Lettertype = Middel,
          .Voorgrond = Kleur::Wit, .Eigenschappen = Midden},
         {.Naam = "Label48", .Plaats = {254, 116, 122, 37}, .Tekst = "", .Lettertype = Groot, .Voorgrond = Kleur::Geel,
-         .Eigenschappen = Rechts},
+         .Eigenschappen = Rechts, .Voorvoegsel = "Puntentotaal", .In = UitslagPunten},
         {.Naam = "Label50", .Plaats = {414, 124, 30, 24}, .Tekst = "OP", .Lettertype = Middel, .Voorgrond = Kleur::Wit,
          .Eigenschappen = Midden},
-        {.Naam = "Label49", .Plaats = {480, 114, 122, 37}, .Tekst = "", .Lettertype = Groot, .Voorgrond = Kleur::Geel},
+        {.Naam = "Label49", .Plaats = {480, 114, 122, 37}, .Tekst = "", .Lettertype = Groot, .Voorgrond = Kleur::Geel,
+         .Voorvoegsel = "Maximum", .In = UitslagMaximum},
         {.Naam = "Label51", .Plaats = {348, 209, 98, 41}, .Tekst = "", .Lettertype = Groot,
-         .Voorgrond = Kleur::Limoen, .Eigenschappen = Rechts},
+         .Voorgrond = Kleur::Limoen, .Eigenschappen = Rechts, .Voorvoegsel = "Percentage juist",
+         .In = UitslagPercentage},
         {.Naam = "Label52", .Plaats = {456, 208, 30, 37}, .Tekst = "%", .Lettertype = Groot, .Voorgrond = Kleur::Wit},
     }, Uitslag);
-    regios.Voeg(uitslag);
-    UitslagPunten = uitslag.Neem<QLabel>("Label48");
-    UitslagMaximum = uitslag.Neem<QLabel>("Label49");
-    UitslagPercentage = uitslag.Neem<QLabel>("Label51");
 }
 
 void Wedstrijd::Verbind()

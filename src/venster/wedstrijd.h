@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-class Besturingen;
 class Instellingenpaneel;
 class Oefenblad;
 class QKeyEvent;
@@ -18,9 +17,8 @@ class QWidget;
 class Wedstrijd : public QObject {
     Q_OBJECT
 public:
-    // Fills the results panel Panel3 and takes the clock, START and RESET
-    // from the window's regions.
-    Wedstrijd(Besturingen& regios, Oefenblad& blad, Instellingenpaneel& instellingen, QWidget* venster);
+    // Makes the clock, START, RESET and the results panel Panel3.
+    Wedstrijd(Oefenblad& blad, Instellingenpaneel& instellingen, QWidget* venster);
     void Verbind();
 
     // Escape presses RESET while it is shown, as a cancel button does.
@@ -46,10 +44,10 @@ private:
     Instellingenpaneel& Instellingen;
     QWidget* Venster;
     QTimer* Timer1;
-    QLabel* KlokVenster;
-    QPushButton* Startknop;
-    QPushButton* ResetKnop;            // OKKnop1
-    QWidget* Uitslag;                  // Panel3
+    QLabel* KlokVenster = nullptr;
+    QPushButton* Startknop = nullptr;
+    QPushButton* ResetKnop = nullptr;  // OKKnop1
+    QWidget* Uitslag = nullptr;        // Panel3
     QLabel* UitslagPunten = nullptr;   // Label48
     QLabel* UitslagMaximum = nullptr;  // Label49
     QLabel* UitslagPercentage = nullptr;   // Label51

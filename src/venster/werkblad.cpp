@@ -1,7 +1,6 @@
 #include "werkblad.h"
 
 #include "afdrukken.h"
-#include "besturingen.h"
 #include "controle.h"
 #include "foutpoort.h"
 #include "getallen.h"
@@ -26,19 +25,27 @@ QString Regels(const std::vector<std::string>& regels)
 
 } // namespace
 
-Werkblad::Werkblad(Besturingen& regios, Oefenblad& blad, QWidget* venster)
+Werkblad::Werkblad(Oefenblad& blad, QWidget* plaatjesVak, QWidget* venster)
     : QObject(venster)
     , BladOpScherm(blad)
     , Venster(venster)
-    , RichEdit1(regios.Neem<QTextEdit>("RichEdit1"))
-    , Image3(static_cast<Plaatje*>(Vormgeving::Maak(
-          {.Naam = "Image3", .Aard = Soort::Plaatje, .Plaats = {718, 30, 37, 36}}, regios.Neem("Instellingen"))))
     // 87 blanks, a tab and the bar that divides the columns.
     , Scheidingsregel(QString(87, QLatin1Char(' ')) + QStringLiteral("\t|"))
 {
+    Vormgeving::Maak({.Naam = "RichEdit1", .Aard = Soort::Tekstvak, .Plaats = {-8, 176, 33, 25},
+                      .Eigenschappen = Verborgen, .Spreeknaam = "Schriftelijke opgave", .Stapel = Laag::Document,
+                      .In = RichEdit1},
+                     venster);
+    Vormgeving::Maak({.Naam = "Image3", .Aard = Soort::Plaatje, .Plaats = {718, 30, 37, 36},
+                      .Hulp = "\nEen muisklik op deze printer geeft u de kans om en schriftelijke opgave aan te maken "
+                              "en te printen.\n\nEerst zal een dialogvenster verschijnen waarin u de titel van de "
+                              "oefening kan invullen en waarin u, indien gewenst, kan aanvinken dat u ook een extra "
+                              "blad wil printen mét de oplossing inbegrepen.",
+                      .Tip = "Aanmaken en printen van een schriftelijke opgave.",
+                      .Spreeknaam = "Schriftelijke opgave printen", .Toets = Qt::Key_F9, .In = Image3},
+                     plaatjesVak);
     Image3->setPixmap(Vormgeving::PrinterPlaatje());
     Image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    regios.Voeg(Image3);
 
     RichEdit1->setFocusPolicy(Qt::NoFocus);
     RichEdit1->setFont(WerkbladLetter());

@@ -13,7 +13,6 @@
 
 #include <memory>
 
-class Besturingen;
 class Oefenblad;
 class Plaatje;
 class QPrinter;
@@ -23,9 +22,9 @@ class QWidget;
 class Werkblad : public QObject {
     Q_OBJECT
 public:
-    // Places the printer picture in Instellingen and takes RichEdit1 from
-    // the window's regions; the forty sums are drawn on row 1 of the sheet.
-    Werkblad(Besturingen& regios, Oefenblad& blad, QWidget* venster);
+    // Makes the hidden document RichEdit1 and the printer picture, which
+    // sits in plaatjesVak; the forty sums are drawn on row 1 of the sheet.
+    Werkblad(Oefenblad& blad, QWidget* plaatjesVak, QWidget* venster);
     ~Werkblad() override;
     void Verbind();
 
@@ -49,8 +48,8 @@ private:
 
     Oefenblad& BladOpScherm;
     QWidget* Venster;
-    QTextEdit* RichEdit1;
-    Plaatje* Image3;
+    QTextEdit* RichEdit1 = nullptr;
+    Plaatje* Image3 = nullptr;
     QString Scheidingsregel;
     PrintOverdracht Overdracht;
     Opgaventabel Opgaven;
