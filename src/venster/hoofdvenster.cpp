@@ -23,6 +23,26 @@
 
 namespace {
 
+// The timed run's hold on the sheet and the settings.
+class Baan : public Wedstrijdbaan {
+public:
+    Baan(Oefenblad& blad, Instellingenpaneel& instellingen)
+        : Blad(blad), Instellingen(instellingen)
+    {
+    }
+    std::int32_t Minuten() const override { return Instellingen.TimerMinuten(); }
+    void ZetMinutenNul() override { Instellingen.ZetTimerMinutenNul(); }
+    void NieuweStart() override { Blad.Herstart(); }
+    void ZetInstellingenBeschikbaar(bool beschikbaar) override { Instellingen.ZetBeschikbaar(beschikbaar); }
+    Eindstand SluitBlad() override { return Blad.SluitBlad(); }
+    void OpenBlad() override { Blad.Ontgrendel(); }
+    void VerbergVolgendeOefening() override { Blad.MaxTerm1Enter(); }
+
+private:
+    Oefenblad& Blad;
+    Instellingenpaneel& Instellingen;
+};
+
 // The program's own forms carry this mark. Only they count: closing a
 // message box, a system dialog or any other window is no activation of the
 // main window.
@@ -80,7 +100,8 @@ void TForm1::BouwVenster()
     // Each part needs only the parts made before it.
     Instellingen = new Instellingenpaneel(this);
     Blad = new Oefenblad(*Instellingen, this);
-    Timer = new Wedstrijd(*Blad, *Instellingen, this);
+    Wedstrijdkoppeling = std::make_unique<Baan>(*Blad, *Instellingen);
+    Timer = new Wedstrijd(*Wedstrijdkoppeling, this);
     Schriftelijk = new Werkblad(*Blad, Instellingen->Vak(), this);
     Uitleg = new Hulp(Instellingen->Vak(), this);
     Vormgeving::Stapel(this);
@@ -93,6 +114,7 @@ void TForm1::BouwVenster()
     connect(Instellingen, &Instellingenpaneel::gewijzigdeInstellingen, Blad, &Oefenblad::Herstart);
     connect(Instellingen, &Instellingenpaneel::veldBetreden, Blad, &Oefenblad::MaxTerm1Enter);
     connect(Instellingen, &Instellingenpaneel::invoerBevestigd, Blad, &Oefenblad::FocusEersteAntwoord);
+    connect(Instellingen, &Instellingenpaneel::timerMinutenAanvaard, Timer, &Wedstrijd::TimerMinutenAanvaard);
     connect(Schriftelijk, &Werkblad::dialoogGesloten, this, &TForm1::PrintDialoogGesloten);
     // What the pupil sees happen is also said, for the pupil who cannot see it.
     connect(Blad, &Oefenblad::gecontroleerd, Uitleg, [this] { Uitleg->Meld(Blad->Uitkomst()); });

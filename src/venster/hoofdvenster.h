@@ -29,12 +29,15 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class Hulp;
 class Plaatje;
 class Instellingenpaneel;
 class Oefenblad;
 class Wedstrijd;
 class Werkblad;
+class Wedstrijdbaan;
 class QWindow;
 
 class TForm1 : public QWidget {
@@ -62,6 +65,7 @@ private:
     Plaatje* Stopplaatje = nullptr;   // Image4
     Oefenblad* Blad = nullptr;
     Instellingenpaneel* Instellingen = nullptr;
+    std::unique_ptr<Wedstrijdbaan> Wedstrijdkoppeling;
     Wedstrijd* Timer = nullptr;
     Werkblad* Schriftelijk = nullptr;
     Hulp* Uitleg = nullptr;

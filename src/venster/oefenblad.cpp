@@ -325,7 +325,10 @@ int Oefenblad::OnbeantwoordAanEinde() const
     return leeg;
 }
 
-void Oefenblad::VerminderMaximum(std::int32_t rijen)
+Eindstand Oefenblad::SluitBlad()
 {
-    MaximumPunten -= rijen;
+    Vergrendel();
+    KontroleerOefening();
+    MaximumPunten -= OnbeantwoordAanEinde();
+    return {.Behaald = BehaaldePunten, .Maximum = MaximumPunten};
 }

@@ -3,6 +3,7 @@
 // and the points of the series with the series number.
 
 #include "sommen.h"
+#include "wedstrijdbaan.h"
 
 #include <QObject>
 
@@ -49,16 +50,11 @@ public:
     void MaxTerm1Enter();
     void FocusEersteAntwoord();
 
-    // The end of a timed run locks the sheet and hides CONTROLEER; RESET
-    // opens it again.
-    void Vergrendel();
+    // The end of a timed run locks the sheet, hides CONTROLEER, checks it
+    // and takes the empty answers at its foot off the maximum; RESET opens
+    // it again.
+    Eindstand SluitBlad();
     void Ontgrendel();
-    // The empty answer fields at the foot of the sheet, up to the first
-    // answered one.
-    int OnbeantwoordAanEinde() const;
-    void VerminderMaximum(std::int32_t rijen);
-    std::int32_t Behaald() const { return BehaaldePunten; }
-    std::int32_t Maximum() const { return MaximumPunten; }
 
     // The last check in words, for the pupil who does not see the verdicts:
     // "7 van de 10 goed; fout: som 3 en som 8; behaalde punten 7 op 10".
@@ -75,6 +71,10 @@ private:
     void KontroleerClick();
     void KontroleerSom(const QString& antwoord, const QString& term1, QLabel* kontrol, const QString& term2);
     void VolgendeOefeningClick();
+    void Vergrendel();
+    // The empty answer fields at the foot of the sheet, up to the first
+    // answered one.
+    int OnbeantwoordAanEinde() const;
 
     QWidget* Venster;
     const Instellingenpaneel& Instellingen;

@@ -3,9 +3,7 @@
 #include "besturingen.h"
 #include "foutpoort.h"
 #include "getallen.h"
-#include "instellingen.h"
 #include "klok.h"
-#include "oefenblad.h"
 #include "tekst.h"
 #include "vormgeving.h"
 
@@ -31,10 +29,9 @@ QString PercentageTekst(std::int32_t behaald, std::int32_t maximum)
 
 } // namespace
 
-Wedstrijd::Wedstrijd(Oefenblad& blad, Instellingenpaneel& instellingen, QWidget* venster)
+Wedstrijd::Wedstrijd(Wedstrijdbaan& baan, QWidget* venster)
     : QObject(venster)
-    , Blad(blad)
-    , Instellingen(instellingen)
+    , Baan(baan)
     , Venster(venster)
     , Timer1(new QTimer(this))
 {
@@ -83,8 +80,11 @@ void Wedstrijd::Verbind()
     Verbind(Venster, Startknop, &QPushButton::clicked, this, [this] { StartknopClick(); });
     Verbind(Venster, ResetKnop, &QPushButton::clicked, this, [this] { OKKnop1Click(); });
     Verbind(Venster, Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    connect(&Instellingen, &Instellingenpaneel::timerMinutenAanvaard, Startknop,
-            [this](std::int32_t minuten) { Startknop->setVisible(minuten > 0); });
+}
+
+void Wedstrijd::TimerMinutenAanvaard(std::int32_t minuten)
+{
+    Startknop->setVisible(minuten > 0);
 }
 
 // The minutes are the value in force, always a whole number: an entry being
@@ -92,10 +92,8 @@ void Wedstrijd::Verbind()
 // at its first tick.
 void Wedstrijd::StartknopClick()
 {
-    Blad.NieuweOefening();
-    Blad.NieuweReeks();
-    Blad.FocusEersteAntwoord();
-    EindTijd = HuidigMoment() + Instellingen.TimerMinuten() * Minuut;
+    Baan.NieuweStart();
+    EindTijd = HuidigMoment() + Baan.Minuten() * Minuut;
     Startknop->hide();
     // The clock keeps its last text until the first tick.
     KlokVenster->show();
@@ -104,7 +102,7 @@ void Wedstrijd::StartknopClick()
     if (!Timer1->isActive())
         Timer1->start();
     ResetKnop->show();
-    Instellingen.ZetBeschikbaar(false);
+    Baan.ZetInstellingenBeschikbaar(false);
 }
 
 void Wedstrijd::Timer1Timer()
@@ -155,20 +153,17 @@ void Wedstrijd::EindeWedstrijd()
     // results and act on a locked sheet.
     while (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
-    Blad.Vergrendel();
-    Blad.KontroleerOefening();
-
-    Blad.VerminderMaximum(Blad.OnbeantwoordAanEinde());
-    const bool berekenbaar = Blad.Maximum() != 0;
-    const QString punten = berekenbaar ? NaarQt(SchrijfGeheelGetal(Blad.Behaald())) : QStringLiteral("0");
-    const QString maximum = berekenbaar ? NaarQt(SchrijfGeheelGetal(Blad.Maximum())) : QStringLiteral("0");
+    const Eindstand stand = Baan.SluitBlad();
+    const bool berekenbaar = stand.Maximum != 0;
+    const QString punten = berekenbaar ? NaarQt(SchrijfGeheelGetal(stand.Behaald)) : QStringLiteral("0");
+    const QString maximum = berekenbaar ? NaarQt(SchrijfGeheelGetal(stand.Maximum)) : QStringLiteral("0");
     // Both fit their text and keep the edge that faces "OP".
     Vormgeving::ZetGroeiendeTekst(UitslagPunten, punten, 0, true);
     Vormgeving::ZetGroeiendeTekst(UitslagMaximum, maximum, 0);
-    UitslagPercentage->setText(PercentageTekst(Blad.Behaald(), Blad.Maximum()));
+    UitslagPercentage->setText(PercentageTekst(stand.Behaald, stand.Maximum));
 
     Uitslag->show();
-    Blad.MaxTerm1Enter();
+    Baan.VerbergVolgendeOefening();
     emit afgelopen();
 }
 
@@ -176,14 +171,13 @@ void Wedstrijd::EindeWedstrijd()
 // left alone: a running one stops at its next tick, on the hidden clock.
 void Wedstrijd::OKKnop1Click()
 {
-    Blad.Ontgrendel();
+    Baan.OpenBlad();
     KlokVenster->hide();
     ResetKnop->hide();
-    Instellingen.ZetTimerMinutenNul();
+    Baan.ZetMinutenNul();
     Uitslag->hide();
-    Blad.NieuweOefening();
-    Blad.NieuweReeks();
-    Instellingen.ZetBeschikbaar(true);
+    Baan.NieuweStart();
+    Baan.ZetInstellingenBeschikbaar(true);
 }
 
 QString Wedstrijd::Uitslagtekst() const

@@ -2,12 +2,12 @@
 // The timed run: START, the one-second tick with the countdown, the end
 // with the results panel, and RESET. Moments are milliseconds (klok.h).
 
+#include "wedstrijdbaan.h"
+
 #include <QObject>
 
 #include <cstdint>
 
-class Instellingenpaneel;
-class Oefenblad;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -17,9 +17,13 @@ class QWidget;
 class Wedstrijd : public QObject {
     Q_OBJECT
 public:
-    // Makes the clock, START, RESET and the results panel Panel3.
-    Wedstrijd(Oefenblad& blad, Instellingenpaneel& instellingen, QWidget* venster);
+    // Makes the clock, START, RESET and the results panel Panel3; the run
+    // commands the sheet and the settings through baan.
+    Wedstrijd(Wedstrijdbaan& baan, QWidget* venster);
     void Verbind();
+
+    // The timer minutes were accepted: START shows for a number above 0.
+    void TimerMinutenAanvaard(std::int32_t minuten);
 
     // Escape presses RESET while it is shown, as a cancel button does.
     bool Toets(const QKeyEvent& toets);
@@ -40,8 +44,7 @@ private:
     void ZetKloktekst(const QString& tekst);
     void OKKnop1Click();
 
-    Oefenblad& Blad;
-    Instellingenpaneel& Instellingen;
+    Wedstrijdbaan& Baan;
     QWidget* Venster;
     QTimer* Timer1;
     QLabel* KlokVenster = nullptr;
