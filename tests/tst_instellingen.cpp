@@ -45,20 +45,7 @@ private slots:
 
 namespace {
 
-enum class Toets { Enter, Elders };
-
-// Clicks the field, types the entry and leaves it with Enter or by
-// clicking into an answer field.
-void Instel(const Venster& v, const QString& veld, const QString& invoer, Toets toets)
-{
-    auto* invoerveld = v.zoek<QLineEdit>(veld);
-    QTest::mouseClick(invoerveld, Qt::LeftButton);
-    QTest::keyClicks(invoerveld, invoer);
-    if (toets == Toets::Enter)
-        QTest::keyClick(invoerveld, Qt::Key_Return);
-    else
-        QTest::mouseClick(v.antwoord(5), Qt::LeftButton);
-}
+using Toets = Venster::Verlaat;
 
 // Moves the series on, so that a restart shows.
 void ReeksVerder(const Venster& v)
@@ -138,30 +125,30 @@ void TstInstellingen::getalveld_data()
                         bool herstart, bool start = false) {
         QTest::newRow(tag) << veld << invoer << toets << getoond << herstart << start;
     };
-    rij("max1 12 enter", "MaxTerm1", "12", Toets::Enter, "12", true);
-    rij("max1 abc enter", "MaxTerm1", "abc", Toets::Enter, "10", false);
-    rij("max1 abc elsewhere", "MaxTerm1", "abc", Toets::Elders, "10", false);
-    rij("max1 nothing enter", "MaxTerm1", "", Toets::Enter, "10", false);
-    rij("max1 nothing elsewhere", "MaxTerm1", "", Toets::Elders, "10", false);
-    rij("max1 lone minus", "MaxTerm1", "-", Toets::Enter, "10", false);
-    rij("max1 comma", "MaxTerm1", "1,5", Toets::Enter, "10", false);
-    rij("max1 same text", "MaxTerm1", "10", Toets::Enter, "10", false);
-    rij("max1 blanks trimmed", "MaxTerm1", " 8 ", Toets::Enter, "8", true);
-    rij("max1 leading zero", "MaxTerm1", "010", Toets::Enter, "010", true);
-    rij("max1 negative", "MaxTerm1", "-5", Toets::Elders, "-5", true);
-    rij("max1 hex", "MaxTerm1", "$F", Toets::Enter, "$F", true);
-    rij("max1 six characters", "MaxTerm1", "1234567", Toets::Enter, "123456", true);
-    rij("max2 3 elsewhere", "MaxTerm2", "3", Toets::Elders, "3", true);
-    rij("digits 7 capped", "CijfersNaDeKomma", "7", Toets::Enter, "3", true);
-    rij("digits 2", "CijfersNaDeKomma", "2", Toets::Elders, "2", true);
-    rij("digits same", "CijfersNaDeKomma", "0", Toets::Enter, "0", false);
-    rij("digits letter", "CijfersNaDeKomma", "a", Toets::Enter, "0", false);
-    rij("timer nothing enter", "TimerMinuten", "", Toets::Enter, "0", true);
-    rij("timer nothing elsewhere", "TimerMinuten", "", Toets::Elders, "0", false);
-    rij("timer same elsewhere", "TimerMinuten", "0", Toets::Elders, "0", true);
-    rij("timer 5", "TimerMinuten", "5", Toets::Enter, "5", true, true);
-    rij("timer -5", "TimerMinuten", "-5", Toets::Enter, "-5", true, false);
-    rij("timer 999", "TimerMinuten", "9999", Toets::Elders, "999", true, true);
+    rij("max1 12 enter", "MaxTerm1", "12", Toets::MetEnter, "12", true);
+    rij("max1 abc enter", "MaxTerm1", "abc", Toets::MetEnter, "10", false);
+    rij("max1 abc elsewhere", "MaxTerm1", "abc", Toets::NaarAntwoord, "10", false);
+    rij("max1 nothing enter", "MaxTerm1", "", Toets::MetEnter, "10", false);
+    rij("max1 nothing elsewhere", "MaxTerm1", "", Toets::NaarAntwoord, "10", false);
+    rij("max1 lone minus", "MaxTerm1", "-", Toets::MetEnter, "10", false);
+    rij("max1 comma", "MaxTerm1", "1,5", Toets::MetEnter, "10", false);
+    rij("max1 same text", "MaxTerm1", "10", Toets::MetEnter, "10", false);
+    rij("max1 blanks trimmed", "MaxTerm1", " 8 ", Toets::MetEnter, "8", true);
+    rij("max1 leading zero", "MaxTerm1", "010", Toets::MetEnter, "010", true);
+    rij("max1 negative", "MaxTerm1", "-5", Toets::NaarAntwoord, "-5", true);
+    rij("max1 hex", "MaxTerm1", "$F", Toets::MetEnter, "$F", true);
+    rij("max1 six characters", "MaxTerm1", "1234567", Toets::MetEnter, "123456", true);
+    rij("max2 3 elsewhere", "MaxTerm2", "3", Toets::NaarAntwoord, "3", true);
+    rij("digits 7 capped", "CijfersNaDeKomma", "7", Toets::MetEnter, "3", true);
+    rij("digits 2", "CijfersNaDeKomma", "2", Toets::NaarAntwoord, "2", true);
+    rij("digits same", "CijfersNaDeKomma", "0", Toets::MetEnter, "0", false);
+    rij("digits letter", "CijfersNaDeKomma", "a", Toets::MetEnter, "0", false);
+    rij("timer nothing enter", "TimerMinuten", "", Toets::MetEnter, "0", true);
+    rij("timer nothing elsewhere", "TimerMinuten", "", Toets::NaarAntwoord, "0", false);
+    rij("timer same elsewhere", "TimerMinuten", "0", Toets::NaarAntwoord, "0", true);
+    rij("timer 5", "TimerMinuten", "5", Toets::MetEnter, "5", true, true);
+    rij("timer -5", "TimerMinuten", "-5", Toets::MetEnter, "-5", true, false);
+    rij("timer 999", "TimerMinuten", "9999", Toets::NaarAntwoord, "999", true, true);
 }
 
 void TstInstellingen::getalveld()
@@ -181,12 +168,12 @@ void TstInstellingen::getalveld()
     const QStringList stand = v.stand();
     const QStringList sommen = v.sommen();
 
-    Instel(v, veld, invoer, toets);
+    v.instel(veld, invoer, toets);
     QCOMPARE(v.zoek<QLineEdit>(veld)->text(), getoond);
     QCOMPARE(v.stand(), (herstart ? QStringList{"1", "0", "10"} : stand));
     QCOMPARE(v.sommen() != sommen, herstart);
     QCOMPARE(!v.zoek<QPushButton>("Startknop")->isHidden(), start);
-    if (toets == Toets::Enter)
+    if (toets == Toets::MetEnter)
         QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
 }
 
@@ -208,19 +195,19 @@ void TstInstellingen::elkeWegNaarBinnen_data()
                                     std::pair{"middle button", Weg::Midden},
                                     std::pair{"press released outside", Weg::Buiten}}) {
         const QByteArray n(naam);
-        rij(n + ", left untouched", "MaxTerm1", "", weg, "", Toets::Elders, "10", false);
-        rij(n + ", invalid entry", "MaxTerm1", "500", weg, "a", Toets::Elders, "500", false);
-        rij(n + ", invalid entry by Enter", "MaxTerm2", "500", weg, "a", Toets::Enter, "500", false);
-        rij(n + ", new value", "MaxTerm2", "", weg, "4", Toets::Enter, "4", true);
-        rij(n + ", same value", "MaxTerm1", "500", weg, "500", Toets::Elders, "500", false);
-        rij(n + ", digits capped", "CijfersNaDeKomma", "", weg, "7", Toets::Enter, "3", true);
-        rij(n + ", timer", "TimerMinuten", "", weg, "5", Toets::Enter, "5", true);
+        rij(n + ", left untouched", "MaxTerm1", "", weg, "", Toets::NaarAntwoord, "10", false);
+        rij(n + ", invalid entry", "MaxTerm1", "500", weg, "a", Toets::NaarAntwoord, "500", false);
+        rij(n + ", invalid entry by Enter", "MaxTerm2", "500", weg, "a", Toets::MetEnter, "500", false);
+        rij(n + ", new value", "MaxTerm2", "", weg, "4", Toets::MetEnter, "4", true);
+        rij(n + ", same value", "MaxTerm1", "500", weg, "500", Toets::NaarAntwoord, "500", false);
+        rij(n + ", digits capped", "CijfersNaDeKomma", "", weg, "7", Toets::MetEnter, "3", true);
+        rij(n + ", timer", "TimerMinuten", "", weg, "5", Toets::MetEnter, "5", true);
     }
-    rij("right button then a click, digits capped", "CijfersNaDeKomma", "", Weg::RechtsDanKlik, "7", Toets::Enter,
+    rij("right button then a click, digits capped", "CijfersNaDeKomma", "", Weg::RechtsDanKlik, "7", Toets::MetEnter,
         "3", true);
     // '7' over a saved '3' is a change, though it is capped to '3' again.
-    rij("digits compared before the cap", "CijfersNaDeKomma", "3", Weg::Klik, "7", Toets::Enter, "3", true);
-    rij("right button then a click, same value", "MaxTerm1", "", Weg::RechtsDanKlik, "10", Toets::Enter, "10", false);
+    rij("digits compared before the cap", "CijfersNaDeKomma", "3", Weg::Klik, "7", Toets::MetEnter, "3", true);
+    rij("right button then a click, same value", "MaxTerm1", "", Weg::RechtsDanKlik, "10", Toets::MetEnter, "10", false);
 }
 
 // However the mouse brings the focus into a settings field, the field goes
@@ -240,17 +227,14 @@ void TstInstellingen::elkeWegNaarBinnen()
     if (veld == "CijfersNaDeKomma")
         v.klik("GeheleGetallen");
     if (!vooraf.isEmpty())
-        Instel(v, veld, vooraf, Toets::Enter);
+        v.instel(veld, vooraf);
     ReeksVerder(v);
     const QStringList stand = v.stand();
     const QStringList sommen = v.sommen();
 
     auto* invoerveld = v.zoek<QLineEdit>(veld);
     GaBinnen(v, invoerveld, weg, invoer);
-    if (toets == Toets::Enter)
-        QTest::keyClick(invoerveld, Qt::Key_Return);
-    else
-        QTest::mouseClick(v.antwoord(5), Qt::LeftButton);
+    v.verlaat(invoerveld, toets);
     QCOMPARE(invoerveld->text(), getoond);
     QCOMPARE(v.stand(), (herstart ? QStringList{"1", "0", "10"} : stand));
     QCOMPARE(v.sommen() != sommen, herstart);
@@ -299,7 +283,7 @@ void TstInstellingen::geenMenuOpVeldZonderFocus()
 {
     Venster v;
     QVERIFY(v.toon());
-    Instel(v, "TimerMinuten", "2", Toets::Enter);
+    v.instel("TimerMinuten", "2");
     auto* max1 = v.zoek<QLineEdit>("MaxTerm1");
     QTest::mouseClick(max1, Qt::LeftButton);
     QTest::keyClicks(max1, "7");
@@ -351,7 +335,7 @@ void TstInstellingen::veldZonderBinnenkomstWordtNietVerlaten()
     Venster v;
     QVERIFY(v.toon());
     v.klik("VermenigvuldigtalGroterDanVermenigvuldiger");
-    Instel(v, "MaxTerm2", "7", Toets::Enter);
+    v.instel("MaxTerm2", "7");
     auto* max1 = v.zoek<QLineEdit>("MaxTerm1");
     QTest::mouseClick(max1, Qt::LeftButton);
     QTest::keyClicks(max1, "12");
@@ -380,8 +364,8 @@ void TstInstellingen::leegVeldBijNieuwBlad()
 {
     Venster v;
     QVERIFY(v.toon());
-    Instel(v, "MaxTerm1", "2", Toets::Enter);
-    Instel(v, "MaxTerm2", "2", Toets::Enter);
+    v.instel("MaxTerm1", "2");
+    v.instel("MaxTerm2", "2");
     auto* veld = v.zoek<QLineEdit>("MaxTerm1");
     QTest::mouseClick(veld, Qt::LeftButton);
     QVERIFY(veld->text().isEmpty());
@@ -493,7 +477,7 @@ void TstInstellingen::geheleGetallen()
     for (const QString& getal : AlleGetallen(v, 3))
         QVERIFY2(!getal.contains(','), qPrintable(getal));
 
-    Instel(v, "CijfersNaDeKomma", "2", Toets::Enter);
+    v.instel("CijfersNaDeKomma", "2");
     v.klik("GeheleGetallen");
     QVERIFY(cijfers->isHidden());
     QVERIFY(v.zoek("NaDeKomma")->isHidden());
@@ -558,13 +542,13 @@ void TstInstellingen::sommenVolgenInstellingen()
 
     Venster v;
     QVERIFY(v.toon());
-    Instel(v, "MaxTerm1", max1, Toets::Enter);
-    Instel(v, "MaxTerm2", max2, Toets::Elders);
+    v.instel("MaxTerm1", max1);
+    v.instel("MaxTerm2", max2, Toets::NaarAntwoord);
     if (!teken.isEmpty())
         v.klik(teken);
     if (!decimalen.isEmpty()) {
         v.klik("GeheleGetallen");
-        Instel(v, "CijfersNaDeKomma", decimalen, Toets::Enter);
+        v.instel("CijfersNaDeKomma", decimalen);
     }
     if (!geordend)
         v.klik("VermenigvuldigtalGroterDanVermenigvuldiger");

@@ -5,6 +5,7 @@
 #include "getallen.h"
 #include "klok.h"
 #include "dialoogwachter.h"
+#include "nepklok.h"
 #include "venster.h"
 
 #include <QApplication>
@@ -187,7 +188,6 @@ QString Beloftes(const Venster& v)
 }
 
 std::uint64_t ZaadVanDeTest = 0;
-std::int64_t NepNu = 0;
 
 } // namespace
 
@@ -199,7 +199,7 @@ void TstRobuustheid::initTestCase()
 void TstRobuustheid::cleanup()
 {
     ZetZaadBron(nullptr);
-    ZetKlokBron(nullptr);
+    NepKlok::Los();
 }
 
 void TstRobuustheid::willekeurigGebruik_data()
@@ -221,8 +221,7 @@ void TstRobuustheid::willekeurigGebruik()
     QGuiApplication::clipboard()->clear();
 
     // Time moves only when the run says so; the timer ticks by hand.
-    NepNu = 1'000'000'000;
-    ZetKlokBron([]() -> std::int64_t { return NepNu; });
+    NepKlok::Neem(1'000'000'000);
 
     Venster v;
     QVERIFY(v.toon());
@@ -306,7 +305,7 @@ void TstRobuustheid::willekeurigGebruik()
         default: {
             // Time passes, sometimes to the very end of a run or just past it.
             const std::int64_t stappen[] = {0, 1, 999, 1000, 30'000, 59'999, 60'000, 60'001, 90'000};
-            NepNu += stappen[toeval.bounded(int(std::size(stappen)))];
+            NepKlok::Nu += stappen[toeval.bounded(int(std::size(stappen)))];
             if (timer->isActive())
                 QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
             break;

@@ -5,6 +5,7 @@
 #include "dialoogwachter.h"
 #include "getallen.h"
 #include "klok.h"
+#include "nepklok.h"
 #include "venster.h"
 
 #include <QApplication>
@@ -46,13 +47,7 @@ std::uint64_t VastZaad()
     return 20240611;
 }
 
-constexpr std::int64_t Begin = 1718186400000;
-constexpr std::int64_t Minuut = 60 * 1000;
-std::int64_t NepNu = Begin;
-std::int64_t NepKlok()
-{
-    return NepNu;
-}
+using NepKlok::Minuut;
 
 struct Toets {
     Qt::Key Sleutel;
@@ -93,15 +88,6 @@ void Druk(const Venster& v, const Toets& toets)
     QTest::keyClick(doel ? doel : v.form(), toets.Sleutel, toets.Wijzigers);
 }
 
-// Clicks the field, types the entry and leaves it with Enter.
-void Instel(const Venster& v, const QString& veld, const QString& invoer)
-{
-    auto* invoerveld = v.zoek<QLineEdit>(veld);
-    QTest::mouseClick(invoerveld, Qt::LeftButton);
-    QTest::keyClicks(invoerveld, invoer);
-    QTest::keyClick(invoerveld, Qt::Key_Return);
-}
-
 // Clicks the field and types, leaving it in the middle of the edit.
 void Bewerk(const Venster& v, const QString& veld, const QString& invoer)
 {
@@ -134,7 +120,7 @@ enum class Begintoestand {
 
 void Bereid(const Venster& v, Begintoestand toestand)
 {
-    NepNu = Begin;
+    NepKlok::Nu = NepKlok::Begin;
     switch (toestand) {
     case Begintoestand::Oefenen:
         break;
@@ -149,11 +135,11 @@ void Bereid(const Venster& v, Begintoestand toestand)
         v.klik("Kontroleer");
         break;
     case Begintoestand::Minuten:
-        Instel(v, "TimerMinuten", "5");
+        v.instel("TimerMinuten", "5");
         ReeksVerder(v);
         break;
     case Begintoestand::MinutenNulBezig:
-        Instel(v, "TimerMinuten", "5");
+        v.instel("TimerMinuten", "5");
         ReeksVerder(v);
         Bewerk(v, "TimerMinuten", "0");
         break;
@@ -171,11 +157,11 @@ void Bereid(const Venster& v, Begintoestand toestand)
         break;
     case Begintoestand::Loopt:
     case Begintoestand::Uitslag:
-        Instel(v, "TimerMinuten", "1");
+        v.instel("TimerMinuten", "1");
         v.klik("Startknop");
         v.typ(1, QStringLiteral("3"));
         if (toestand == Begintoestand::Uitslag) {
-            NepNu = Begin + Minuut + 1;
+            NepKlok::Nu = NepKlok::Begin + Minuut + 1;
             QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
         }
         break;
@@ -259,18 +245,18 @@ void TstSneltoetsen::initTestCase()
 {
     Programmastijl();
     ZetZaadBron(VastZaad);
-    ZetKlokBron(NepKlok);
+    NepKlok::Neem();
 }
 
 void TstSneltoetsen::init()
 {
-    NepNu = Begin;
+    NepKlok::Nu = NepKlok::Begin;
 }
 
 void TstSneltoetsen::cleanupTestCase()
 {
     ZetZaadBron(nullptr);
-    ZetKlokBron(nullptr);
+    NepKlok::Los();
 }
 
 void TstSneltoetsen::alsKlik_data()
@@ -429,7 +415,7 @@ void TstSneltoetsen::nietTijdensPrintdialoog()
     Venster v;
     QVERIFY(v.toon());
     v.klik("GeheleGetallen");
-    Instel(v, "TimerMinuten", "5");
+    v.instel("TimerMinuten", "5");
     v.typ(2, QStringLiteral("8"));
     v.klik("Kontroleer");
     TPrintDialoog1* dialoog = OpenPrintdialoog(v);

@@ -3,6 +3,7 @@
 // a timed run, the About panel; and each answer field naming its sum.
 
 #include "klok.h"
+#include "nepklok.h"
 #include "venster.h"
 
 #include <QTimer>
@@ -24,9 +25,6 @@ private slots:
 
 namespace {
 
-std::int64_t NepNu = 1718186400000;
-std::int64_t NepKlok() { return NepNu; }
-
 // What the notification last said; it says it by turning visible.
 QString Gezegd(const Venster& v)
 {
@@ -39,12 +37,12 @@ QString Gezegd(const Venster& v)
 void TstUitspraak::initTestCase()
 {
     Programmastijl();
-    ZetKlokBron(NepKlok);
+    NepKlok::Neem();
 }
 
 void TstUitspraak::cleanupTestCase()
 {
-    ZetKlokBron(nullptr);
+    NepKlok::Los();
 }
 
 void TstUitspraak::uitkomstNaControle_data()
@@ -114,7 +112,7 @@ void TstUitspraak::uitslagNaWedstrijd()
     }
     QTest::keyClick(v.antwoord(6), Qt::Key_Return);
 
-    NepNu += 61 * 1000;
+    NepKlok::Nu += 61 * 1000;
     QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
     QTRY_COMPARE(Gezegd(v), QStringLiteral("De tijd is om. Puntentotaal 5 op 6, 83,3 procent juist. "
                                            "Terug naar de oefening met RESET of Escape."));
@@ -126,7 +124,7 @@ void TstUitspraak::geenUitslagNaReset()
     Venster v;
     QVERIFY(v.toon());
     QVERIFY(v.startWedstrijd(1));
-    NepNu += 61 * 1000;
+    NepKlok::Nu += 61 * 1000;
     QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
     v.klik("OKKnop1");
     QTest::qWait(2000);

@@ -4,6 +4,7 @@
 
 #include "dialoogwachter.h"
 #include "klok.h"
+#include "nepklok.h"
 #include "venster.h"
 
 #include <QApplication>
@@ -26,20 +27,17 @@ private slots:
 
 namespace {
 
-std::int64_t NepNu = 1718186400000;
-std::int64_t NepKlok() { return NepNu; }
-
 } // namespace
 
 void TstVenstergedrag::initTestCase()
 {
     Programmastijl();
-    ZetKlokBron(NepKlok);
+    NepKlok::Neem();
 }
 
 void TstVenstergedrag::cleanupTestCase()
 {
-    ZetKlokBron(nullptr);
+    NepKlok::Los();
 }
 
 // A window manager's close of the disabled main window is ignored, as every
@@ -86,7 +84,7 @@ void TstVenstergedrag::menuSluitBijEindeWedstrijd()
     QCoreApplication::sendEvent(v.antwoord(1), &rechts);
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
 
-    NepNu += 61 * 1000;
+    NepKlok::Nu += 61 * 1000;
     QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QVERIFY(v.zoek("Panel3")->isVisible());

@@ -3,6 +3,7 @@
 // reads in a locale.
 
 #include "klok.h"
+#include "nepklok.h"
 #include "venster.h"
 
 #include <QApplication>
@@ -51,12 +52,7 @@ private slots:
 
 namespace {
 
-// The moved clock: 12 June 2024, 10:00 UTC, plus whatever a test adds.
-constexpr std::int64_t Begin = 1718186400000;
-std::int64_t NepNu = Begin;
-std::int64_t NepKlok() { return NepNu; }
-
-constexpr qint64 Minuut = 60 * 1000;
+using NepKlok::Minuut;
 
 enum class Toestand { Oefenen, Loopt, Uitslag, Stoppen };
 
@@ -95,21 +91,12 @@ QStringList Afwijkingen(const Venster& v, Toestand toestand)
         QVERIFY2(afwijkingen.isEmpty(), qPrintable(afwijkingen.join(QStringLiteral("; "))));               \
     } while (false)
 
-// Enters the minutes the way a pupil does and leaves the field with Enter.
-void ZetMinuten(const Venster& v, const QString& minuten)
-{
-    auto* veld = v.zoek<QLineEdit>("TimerMinuten");
-    QTest::mouseClick(veld, Qt::LeftButton);
-    QTest::keyClicks(veld, minuten);
-    QTest::keyClick(veld, Qt::Key_Return);
-}
 
-
-// Moves the clock to `na` milliseconds after Begin and lets a running timer
-// tick once; a stopped timer does not tick.
+// Moves the fake clock to `na` milliseconds after its start and lets a
+// running timer tick once; a stopped timer does not tick.
 void Tik(const Venster& v, std::int64_t na)
 {
-    NepNu = Begin + na;
+    NepKlok::Nu = NepKlok::Begin + na;
     auto* timer = v.zoek<QTimer>("Timer1");
     if (timer->isActive())
         QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
@@ -206,23 +193,23 @@ private:
 void TstWedstrijd::initTestCase()
 {
     Programmastijl();
-    ZetKlokBron(NepKlok);
+    NepKlok::Neem();
 }
 
 void TstWedstrijd::init()
 {
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    NepNu = Begin;
+    NepKlok::Nu = NepKlok::Begin;
 }
 
 void TstWedstrijd::cleanup()
 {
-    ZetKlokBron(NepKlok);
+    NepKlok::Neem();
 }
 
 void TstWedstrijd::cleanupTestCase()
 {
-    ZetKlokBron(nullptr);
+    NepKlok::Los();
 }
 
 void TstWedstrijd::zonderTijdzone_data()
@@ -287,7 +274,7 @@ void TstWedstrijd::tijdtekst()
 void TstWedstrijd::systeemklokTeltInUtc()
 {
     const Tijdzone zone("Pacific/Kiritimati");
-    ZetKlokBron(nullptr);
+    NepKlok::Los();
     const qint64 verschil = HuidigMoment() - QDateTime::currentDateTimeUtc().toMSecsSinceEpoch();
     QVERIFY2(qAbs(verschil) < Minuut, qPrintable(QString::number(verschil)));
 }
@@ -316,10 +303,10 @@ void TstWedstrijd::start()
         v.klik("OKKnop1");
         Tik(v, Minuut + 2);
         VERGELIJK_TOESTAND(v, Toestand::Oefenen);
-        NepNu = Begin;
+        NepKlok::Nu = NepKlok::Begin;
     }
     // The series moves on after the minutes are in, so START's restart shows.
-    ZetMinuten(v, QStringLiteral("2"));
+    v.instel("TimerMinuten", QStringLiteral("2"));
     v.klik("Kontroleer");
     v.klik("VolgendeOefening");
     QCOMPARE(v.stand().first(), QStringLiteral("2"));
@@ -533,7 +520,7 @@ void TstWedstrijd::reset()
     v.klik("Kontroleer");
     QCOMPARE(v.kontrol(1)->text(), QStringLiteral("GOED"));
     QCOMPARE(v.stand(), (QStringList{"1", "1", "10"}));
-    ZetMinuten(v, QStringLiteral("3"));
+    v.instel("TimerMinuten", QStringLiteral("3"));
     QVERIFY(v.zoek("Startknop")->isVisible());
 }
 
@@ -595,7 +582,7 @@ void TstWedstrijd::startTijdensStoppen()
     // Real time passes for the timer only: a restarted interval would show
     // nearly the whole interval to go.
     QTest::qSleep(200);
-    NepNu = Begin + 1500;
+    NepKlok::Nu = NepKlok::Begin + 1500;
     QVERIFY(v.startWedstrijd(2));
     VERGELIJK_TOESTAND(v, Toestand::Loopt);
     const int teGaan = timer->remainingTime();
@@ -644,10 +631,10 @@ void TstWedstrijd::overgang()
 
     Venster v;
     QVERIFY(v.toon());
-    NepNu = start;
+    NepKlok::Nu = start;
     QVERIFY(v.startWedstrijd(5));
     for (qsizetype i = 0; i < tikken.size(); ++i) {
-        Tik(v, start - Begin + tikken[i]);
+        Tik(v, start - NepKlok::Begin + tikken[i]);
         const bool einde = teksten[i].isEmpty();
         VERGELIJK_TOESTAND(v, einde ? Toestand::Uitslag : Toestand::Loopt);
         if (!einde)
@@ -679,7 +666,7 @@ void TstWedstrijd::minutenZonderGeheelGetal()
     QVERIFY(v.toon());
     Foutbewaker bewaker;
     if (!aanvaard.isEmpty())
-        ZetMinuten(v, aanvaard);
+        v.instel("TimerMinuten", aanvaard);
     v.zoek<QLineEdit>("TimerMinuten")->setText(tekst);
     v.zoek("Startknop")->show();
     v.klik("Startknop");

@@ -71,14 +71,30 @@ public:
 
     void klik(const QString& naam) const { QTest::mouseClick(zoek(naam), Qt::LeftButton); }
 
+    // Clicks a settings field, types the entry and leaves the field with
+    // Enter or, as a pupil also does, by clicking into an answer field.
+    enum class Verlaat { MetEnter, NaarAntwoord };
+    void instel(const QString& veld, const QString& invoer, Verlaat weg = Verlaat::MetEnter) const
+    {
+        auto* invoerveld = zoek<QLineEdit>(veld);
+        QTest::mouseClick(invoerveld, Qt::LeftButton);
+        QTest::keyClicks(invoerveld, invoer);
+        verlaat(invoerveld, weg);
+    }
+
+    void verlaat(QLineEdit* invoerveld, Verlaat weg) const
+    {
+        if (weg == Verlaat::MetEnter)
+            QTest::keyClick(invoerveld, Qt::Key_Return);
+        else
+            QTest::mouseClick(antwoord(5), Qt::LeftButton);
+    }
+
     // Enters the minutes in TimerMinuten as a pupil does and presses START;
     // false when START does not show.
     [[nodiscard]] bool startWedstrijd(int minuten) const
     {
-        auto* veld = zoek<QLineEdit>(QStringLiteral("TimerMinuten"));
-        QTest::mouseClick(veld, Qt::LeftButton);
-        QTest::keyClicks(veld, QString::number(minuten));
-        QTest::keyClick(veld, Qt::Key_Return);
+        instel(QStringLiteral("TimerMinuten"), QString::number(minuten));
         auto* start = zoek<QPushButton>(QStringLiteral("Startknop"));
         if (!start->isVisible())
             return false;
