@@ -1,0 +1,284 @@
+// Each part built alone on a bare window, without TForm1: what it makes,
+// what it reports by its signals and what it asks of the parts it needs.
+
+#include "besturingen.h"
+#include "hulp.h"
+#include "instellingen.h"
+#include "nepklok.h"
+#include "oefenblad.h"
+#include "vormgeving.h"
+#include "wedstrijd.h"
+#include "werkblad.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+class TstDelen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void instellingenMeldenWijziging_data();
+    void instellingenMeldenWijziging();
+    void bladVolgtDeInstellingen();
+    void bladHerstartEnSluit();
+    void wedstrijdOpEenEigenBaan();
+    void hulpLeestDeRijen();
+    void werkbladZetPrinterInHetVak();
+};
+
+namespace {
+
+// A plain top-level window that a part fills, shown and active so that its
+// fields take the focus.
+struct KaalVenster {
+    QWidget Venster;
+    KaalVenster()
+    {
+        Venster.resize(888, 647);
+    }
+    bool Toon()
+    {
+        Venster.show();
+        Venster.activateWindow();
+        return QTest::qWaitForWindowActive(&Venster);
+    }
+    template <class T = QWidget>
+    T* Zoek(const char* naam) const
+    {
+        T* widget = Venster.findChild<T*>(QLatin1String(naam));
+        if (!widget)
+            qFatal("no control named %s", naam);
+        return widget;
+    }
+};
+
+// Records what a timed run asks of the sheet and the settings.
+class Logbaan : public Wedstrijdbaan {
+public:
+    QStringList Log;
+    Eindstand Stand;
+
+    std::int32_t Minuten() const override { return 2; }
+    void ZetMinutenNul() override { Log << QStringLiteral("minuten 0"); }
+    void NieuweStart() override { Log << QStringLiteral("nieuwe start"); }
+    void ZetInstellingenBeschikbaar(bool beschikbaar) override
+    {
+        Log << (beschikbaar ? QStringLiteral("instellingen aan") : QStringLiteral("instellingen uit"));
+    }
+    Eindstand SluitBlad() override
+    {
+        Log << QStringLiteral("blad dicht");
+        return Stand;
+    }
+    void OpenBlad() override { Log << QStringLiteral("blad open"); }
+    void VerbergVolgendeOefening() override { Log << QStringLiteral("volgende weg"); }
+};
+
+} // namespace
+
+void TstDelen::initTestCase()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    NepKlok::Neem();
+}
+
+void TstDelen::cleanupTestCase()
+{
+    NepKlok::Los();
+}
+
+void TstDelen::instellingenMeldenWijziging_data()
+{
+    QTest::addColumn<QString>("veld");
+    QTest::addColumn<QString>("invoer");
+    QTest::addColumn<QString>("getoond");
+    QTest::addColumn<int>("wijzigingen");
+    QTest::addColumn<int>("maxTerm1");
+
+    QTest::newRow("new largest multiplicand") << "MaxTerm1" << "7" << "7" << 1 << 7;
+    QTest::newRow("no number: put back") << "MaxTerm1" << "x" << "10" << 0 << 10;
+    QTest::newRow("same text") << "MaxTerm1" << "10" << "10" << 0 << 10;
+    QTest::newRow("timer minutes always restart") << "TimerMinuten" << "0" << "0" << 1 << 10;
+}
+
+void TstDelen::instellingenMeldenWijziging()
+{
+    QFETCH(QString, veld);
+    QFETCH(QString, invoer);
+    QFETCH(QString, getoond);
+    QFETCH(int, wijzigingen);
+    QFETCH(int, maxTerm1);
+
+    KaalVenster kaal;
+    Instellingenpaneel paneel(&kaal.Venster);
+    paneel.Verbind();
+    QVERIFY(kaal.Toon());
+    QSignalSpy gewijzigd(&paneel, &Instellingenpaneel::gewijzigdeInstellingen);
+    QSignalSpy bevestigd(&paneel, &Instellingenpaneel::invoerBevestigd);
+
+    auto* invoerveld = kaal.Zoek<QLineEdit>(veld.toLatin1().constData());
+    QTest::mouseClick(invoerveld, Qt::LeftButton);
+    QCOMPARE(invoerveld->text(), QString());
+    QTest::keyClicks(invoerveld, invoer);
+    QTest::keyClick(invoerveld, Qt::Key_Return);
+    // Enter hands the focus on; leaving the field settles the entry.
+    QCOMPARE(bevestigd.count(), 1);
+    invoerveld->clearFocus();
+
+    QCOMPARE(invoerveld->text(), getoond);
+    QCOMPARE(gewijzigd.count(), wijzigingen);
+    QCOMPARE(paneel.HuidigeInstellingen().MaxTerm1, maxTerm1);
+}
+
+// The sheet draws from the settings part it was given, and nothing else.
+void TstDelen::bladVolgtDeInstellingen()
+{
+    KaalVenster kaal;
+    Instellingenpaneel instellingen(&kaal.Venster);
+    Oefenblad blad(instellingen, &kaal.Venster);
+    instellingen.Verbind();
+    blad.Verbind();
+    QVERIFY(kaal.Toon());
+
+    kaal.Zoek<QCheckBox>("Negatief")->setChecked(true);
+    blad.NieuweOefening();
+    for (int rij = 1; rij <= Oefenblad::AantalRijen; ++rij) {
+        const QString naam = QStringLiteral("Oef%1Term%2");
+        for (int term = 1; term <= 2; ++term) {
+            const QString tekst = kaal.Venster.findChild<QLabel*>(naam.arg(rij).arg(term))->text();
+            bool getal = false;
+            const int waarde = tekst.toInt(&getal);
+            QVERIFY2(getal && waarde <= 0 && waarde >= -10, qPrintable(tekst));
+        }
+    }
+    QCOMPARE(QApplication::focusWidget(), kaal.Venster.findChild<QWidget*>(QStringLiteral("Oef1Result")));
+}
+
+// Checking counts into the series, the restart clears it, and the end of a
+// run locks the sheet and takes the unanswered rows at its foot off the
+// maximum.
+void TstDelen::bladHerstartEnSluit()
+{
+    KaalVenster kaal;
+    Instellingenpaneel instellingen(&kaal.Venster);
+    Oefenblad blad(instellingen, &kaal.Venster);
+    instellingen.Verbind();
+    blad.Verbind();
+    QVERIFY(kaal.Toon());
+    QSignalSpy gecontroleerd(&blad, &Oefenblad::gecontroleerd);
+
+    blad.Herstart();
+    for (int rij = 1; rij <= 3; ++rij) {
+        kaal.Venster.findChild<QLabel*>(QStringLiteral("Oef%1Term1").arg(rij))->setText(QStringLiteral("6"));
+        kaal.Venster.findChild<QLabel*>(QStringLiteral("Oef%1Term2").arg(rij))->setText(QStringLiteral("7"));
+        kaal.Venster.findChild<QLineEdit*>(QStringLiteral("Oef%1Result").arg(rij))->setText(QStringLiteral("42"));
+    }
+    QTest::mouseClick(kaal.Zoek<QPushButton>("Kontroleer"), Qt::LeftButton);
+    QCOMPARE(gecontroleerd.count(), 1);
+    QCOMPARE(kaal.Zoek<QLabel>("Label6")->text(), QStringLiteral("3"));
+    QVERIFY(kaal.Zoek<QPushButton>("VolgendeOefening")->isVisible());
+
+    const Eindstand stand = blad.SluitBlad();
+    QCOMPARE(stand.Behaald, 3);
+    QCOMPARE(stand.Maximum, 3);   // rows 4 to 10 were left empty
+    QVERIFY(!kaal.Zoek("Panel1")->isEnabled());
+    QVERIFY(kaal.Zoek<QPushButton>("Kontroleer")->isHidden());
+
+    blad.Ontgrendel();
+    blad.Herstart();
+    QVERIFY(kaal.Zoek("Panel1")->isEnabled());
+    const QStringList stand0 = {kaal.Zoek<QLabel>("Reeksteller")->text(), kaal.Zoek<QLabel>("Label6")->text(),
+                                kaal.Zoek<QLabel>("Label8")->text()};
+    QCOMPARE(stand0, (QStringList{"1", "0", "10"}));
+}
+
+// The run asks the sheet and the settings for exactly these steps, in this
+// order, and shows the points the sheet reports.
+void TstDelen::wedstrijdOpEenEigenBaan()
+{
+    KaalVenster kaal;
+    Logbaan baan;
+    baan.Stand = {.Behaald = 7, .Maximum = 9};
+    Wedstrijd wedstrijd(baan, &kaal.Venster);
+    wedstrijd.Verbind();
+    QVERIFY(kaal.Toon());
+
+    auto* start = kaal.Zoek<QPushButton>("Startknop");
+    QVERIFY(start->isHidden());
+    wedstrijd.TimerMinutenAanvaard(2);
+    QVERIFY(!start->isHidden());
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCOMPARE(baan.Log, (QStringList{"nieuwe start", "instellingen uit"}));
+
+    baan.Log.clear();
+    NepKlok::Nu = NepKlok::Begin + 2 * NepKlok::Minuut + 1;
+    QMetaObject::invokeMethod(kaal.Zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
+    QCOMPARE(baan.Log, (QStringList{"blad dicht", "volgende weg"}));
+    QVERIFY(wedstrijd.UitslagGetoond());
+    QCOMPARE(kaal.Zoek<QLabel>("Label48")->text(), QStringLiteral("7"));
+    QCOMPARE(kaal.Zoek<QLabel>("Label49")->text(), QStringLiteral("9"));
+    QCOMPARE(kaal.Zoek<QLabel>("Label51")->text(), QStringLiteral("77,7"));
+
+    baan.Log.clear();
+    QTest::mouseClick(kaal.Zoek<QPushButton>("OKKnop1"), Qt::LeftButton);
+    QCOMPARE(baan.Log, (QStringList{"blad open", "minuten 0", "nieuwe start", "instellingen aan"}));
+    QVERIFY(!wedstrijd.UitslagGetoond());
+}
+
+// The help box and the screen reader take their texts from the rows of
+// whatever controls the window holds, also ones the help part never heard of.
+void TstDelen::hulpLeestDeRijen()
+{
+    KaalVenster kaal;
+    QWidget* knop = Vormgeving::Maak({.Naam = "Proefknop", .Aard = Soort::Knop, .Plaats = {40, 200, 80, 25},
+                                      .Tekst = "Proef", .Hulp = "Dit is een proef.", .Tip = "Een proef.",
+                                      .Spreeknaam = "Proefknop"},
+                                     &kaal.Venster);
+    Hulp hulp(&kaal.Venster, &kaal.Venster);
+    hulp.Verbind();
+    QVERIFY(kaal.Toon());
+
+    QCOMPARE(knop->toolTip(), QStringLiteral("Een proef."));
+    QCOMPARE(knop->accessibleName(), QStringLiteral("Proefknop"));
+    QCOMPARE(knop->accessibleDescription(), QStringLiteral("Dit is een proef."));
+    const QPoint midden = knop->geometry().center();
+    QTest::mouseMove(kaal.Venster.windowHandle(), midden + QPoint(1, 0));
+    QTest::mouseMove(kaal.Venster.windowHandle(), midden);
+    QCOMPARE(kaal.Zoek<QTextEdit>("Help")->toPlainText(), QStringLiteral("Dit is een proef."));
+
+    kaal.Zoek<Plaatje>("Image1")->klik();
+    QVERIFY(kaal.Zoek("Info")->isVisible());
+}
+
+// The printer picture sits where the main window puts it, and opens the
+// print dialog.
+void TstDelen::werkbladZetPrinterInHetVak()
+{
+    KaalVenster kaal;
+    QWidget vak(&kaal.Venster);
+    vak.setGeometry(24, 9, 841, 89);
+    Instellingenpaneel instellingen(&kaal.Venster);
+    Oefenblad blad(instellingen, &kaal.Venster);
+    Werkblad werkblad(blad, &vak, &kaal.Venster);
+    werkblad.Verbind();
+    QVERIFY(kaal.Toon());
+
+    auto* printer = kaal.Zoek<Plaatje>("Image3");
+    QCOMPARE(printer->parentWidget(), &vak);
+    QVERIFY(!werkblad.DialoogOpen());
+    printer->klik();
+    QVERIFY(werkblad.DialoogOpen());
+}
+
+QTEST_MAIN(TstDelen)
+#include "tst_delen.moc"
