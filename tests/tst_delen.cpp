@@ -62,6 +62,21 @@ struct KaalVenster {
     }
 };
 
+// The sheet with the settings it draws from, on a bare window.
+struct KaalBlad : KaalVenster {
+    Instellingenpaneel Instellingen{&Venster};
+    Oefenblad Blad{Instellingen, &Venster};
+    KaalBlad()
+    {
+        Instellingen.Verbind();
+        Blad.Verbind();
+    }
+    QLabel* Term(int rij, int term) const
+    {
+        return Venster.findChild<QLabel*>(QStringLiteral("Oef%1Term%2").arg(rij).arg(term));
+    }
+};
+
 // Records what a timed run asks of the sheet and the settings.
 class Logbaan : public Wedstrijdbaan {
 public:
@@ -143,19 +158,14 @@ void TstDelen::instellingenMeldenWijziging()
 // The sheet draws from the settings part it was given, and nothing else.
 void TstDelen::bladVolgtDeInstellingen()
 {
-    KaalVenster kaal;
-    Instellingenpaneel instellingen(&kaal.Venster);
-    Oefenblad blad(instellingen, &kaal.Venster);
-    instellingen.Verbind();
-    blad.Verbind();
+    KaalBlad kaal;
     QVERIFY(kaal.Toon());
 
     kaal.Zoek<QCheckBox>("Negatief")->setChecked(true);
-    blad.NieuweOefening();
+    kaal.Blad.NieuweOefening();
     for (int rij = 1; rij <= Oefenblad::AantalRijen; ++rij) {
-        const QString naam = QStringLiteral("Oef%1Term%2");
         for (int term = 1; term <= 2; ++term) {
-            const QString tekst = kaal.Venster.findChild<QLabel*>(naam.arg(rij).arg(term))->text();
+            const QString tekst = kaal.Term(rij, term)->text();
             bool getal = false;
             const int waarde = tekst.toInt(&getal);
             QVERIFY2(getal && waarde <= 0 && waarde >= -10, qPrintable(tekst));
@@ -169,18 +179,15 @@ void TstDelen::bladVolgtDeInstellingen()
 // maximum.
 void TstDelen::bladHerstartEnSluit()
 {
-    KaalVenster kaal;
-    Instellingenpaneel instellingen(&kaal.Venster);
-    Oefenblad blad(instellingen, &kaal.Venster);
-    instellingen.Verbind();
-    blad.Verbind();
+    KaalBlad kaal;
+    Oefenblad& blad = kaal.Blad;
     QVERIFY(kaal.Toon());
     QSignalSpy gecontroleerd(&blad, &Oefenblad::gecontroleerd);
 
     blad.Herstart();
     for (int rij = 1; rij <= 3; ++rij) {
-        kaal.Venster.findChild<QLabel*>(QStringLiteral("Oef%1Term1").arg(rij))->setText(QStringLiteral("6"));
-        kaal.Venster.findChild<QLabel*>(QStringLiteral("Oef%1Term2").arg(rij))->setText(QStringLiteral("7"));
+        kaal.Term(rij, 1)->setText(QStringLiteral("6"));
+        kaal.Term(rij, 2)->setText(QStringLiteral("7"));
         kaal.Venster.findChild<QLineEdit*>(QStringLiteral("Oef%1Result").arg(rij))->setText(QStringLiteral("42"));
     }
     QTest::mouseClick(kaal.Zoek<QPushButton>("Kontroleer"), Qt::LeftButton);
@@ -264,12 +271,10 @@ void TstDelen::hulpLeestDeRijen()
 // print dialog.
 void TstDelen::werkbladZetPrinterInHetVak()
 {
-    KaalVenster kaal;
+    KaalBlad kaal;
     QWidget vak(&kaal.Venster);
     vak.setGeometry(24, 9, 841, 89);
-    Instellingenpaneel instellingen(&kaal.Venster);
-    Oefenblad blad(instellingen, &kaal.Venster);
-    Werkblad werkblad(blad, &vak, &kaal.Venster);
+    Werkblad werkblad(kaal.Blad, &vak, &kaal.Venster);
     werkblad.Verbind();
     QVERIFY(kaal.Toon());
 
