@@ -6,6 +6,7 @@
 #include "plaatjes.h"
 #include "vormgeving.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -107,9 +108,24 @@ QIcon KruisGlyph()
     return Glyph("kruis");
 }
 
+// Making a cursor from a picture works out its mask, and every control that
+// shows this one asks for it: each pixel ratio's is made once for the
+// application, and let go with it.
 QCursor GeenDropCursor()
 {
-    return QCursor(Teken("geendrop", {32, 32}), 1, 1);
+    static QHash<qreal, QCursor>* gemaakt = nullptr;
+    if (!gemaakt) {
+        gemaakt = new QHash<qreal, QCursor>;
+        qAddPostRoutine([] {
+            delete gemaakt;
+            gemaakt = nullptr;
+        });
+    }
+    const qreal verhouding = Pixelverhouding();
+    auto cursor = gemaakt->find(verhouding);
+    if (cursor == gemaakt->end())
+        cursor = gemaakt->insert(verhouding, QCursor(Teken("geendrop", {32, 32}, verhouding), 1, 1));
+    return *cursor;
 }
 
 } // namespace Vormgeving
