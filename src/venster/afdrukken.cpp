@@ -1,5 +1,6 @@
 #include "afdrukken.h"
 
+#include "cupsbron.h"
 #include "tekst.h"
 #include "vormgeving.h"
 
@@ -17,7 +18,6 @@
 #include <QTextLayout>
 #include <QTextDocument>
 
-#include <cups/cups.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,7 +46,7 @@ qreal HalveDuim()
 
 QString CupsTekst()
 {
-    return QString::fromUtf8(cupsLastErrorString());
+    return QString::fromUtf8(Cups::LastErrorString());
 }
 
 // Qt's CUPS engine begins and ends a job on a queue that is gone, refuses
@@ -57,22 +57,22 @@ void ControleerWachtrij(const QString& naam)
     if (naam.isEmpty())
         Faal(QStringLiteral("Er is geen printer gekozen"));
     const QByteArray ruw = naam.toUtf8();
-    cups_dest_t* bestemming = cupsGetNamedDest(CUPS_HTTP_DEFAULT, ruw.constData(), nullptr);
+    cups_dest_t* bestemming = Cups::GetNamedDest(CUPS_HTTP_DEFAULT, ruw.constData(), nullptr);
     if (!bestemming) {
         const QString cups = CupsTekst();
         // libcups gives "not found" also when the scheduler does not answer.
-        http_t* verbinding = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+        http_t* verbinding = Cups::httpConnect2(Cups::Server(), Cups::ippPort(), nullptr, AF_UNSPEC, Cups::Encryption(), 1, 5000, nullptr);
         if (!verbinding)
             Faal(QStringLiteral("De printer '%1' is niet te bereiken: de afdrukdienst (CUPS) op '%2' antwoordt niet")
-                     .arg(naam, QString::fromUtf8(cupsServer())));
-        httpClose(verbinding);
+                     .arg(naam, QString::fromUtf8(Cups::Server())));
+        Cups::httpClose(verbinding);
         Faal(QStringLiteral("De printer '%1' bestaat niet (meer)").arg(naam), cups);
     }
-    const char* neemtAan = cupsGetOption("printer-is-accepting-jobs", bestemming->num_options, bestemming->options);
+    const char* neemtAan = Cups::GetOption("printer-is-accepting-jobs", bestemming->num_options, bestemming->options);
     const QString bericht =
-        QString::fromUtf8(cupsGetOption("printer-state-message", bestemming->num_options, bestemming->options));
+        QString::fromUtf8(Cups::GetOption("printer-state-message", bestemming->num_options, bestemming->options));
     const bool weigert = neemtAan && qstrcmp(neemtAan, "false") == 0;
-    cupsFreeDests(1, bestemming);
+    Cups::FreeDests(1, bestemming);
     if (weigert)
         Faal(QStringLiteral("De printer '%1' neemt geen opdrachten aan").arg(naam), bericht);
 }
@@ -80,7 +80,7 @@ void ControleerWachtrij(const QString& naam)
 // The result of handing the job to CUPS, which Qt's engine drops.
 void ControleerOverdracht(const QString& naam)
 {
-    const ipp_status_t status = cupsLastError();
+    const ipp_status_t status = Cups::LastError();
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
         Faal(QStringLiteral("De printer '%1' neemt geen opdrachten aan").arg(naam), CupsTekst());
     if (status >= IPP_STATUS_ERROR_BAD_REQUEST)

@@ -1,14 +1,19 @@
 // The pictures and the own cursor, drawn from the SVG sources in plaatjes/
-// (bundled as Qt resources) at whatever size and pixel ratio is asked for.
+// at whatever size and pixel ratio is asked for. The sizes the window shows
+// at start come rendered at build time; others are rendered when asked for
+// from the sources, bundled as Qt resources.
 
+#include "plaatjes.h"
 #include "vormgeving.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <cstring>
 #include <mutex>
 
 // The resources live in a static library: nothing would pull them in.
@@ -27,9 +32,21 @@ qreal Pixelverhouding()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
+// The picture as rendered at build time, if it was.
+QImage AlGetekend(const char* naam, QSize grootte, qreal verhouding)
+{
+    for (const Plaatjes::Getekend& plaatje : Plaatjes::Getekende) {
+        if (plaatje.Verhouding == verhouding && plaatje.Breedte == grootte.width()
+            && plaatje.Hoogte == grootte.height() && std::strcmp(plaatje.Naam, naam) == 0)
+            return QImage(reinterpret_cast<const uchar*>(plaatje.Pixels), plaatje.Breedte * plaatje.Verhouding,
+                          plaatje.Hoogte * plaatje.Verhouding, QImage::Format_ARGB32_Premultiplied);
+    }
+    return {};
+}
+
 // The SVG stretched over the whole picture, grootte × verhouding device
 // pixels. Every region asks for the same few pictures (the cursor alone
-// some ten times), so each is rendered once; images, unlike pixmaps, may
+// some ten times), so each is made once; images, unlike pixmaps, may
 // outlive the application object.
 QPixmap Teken(const char* naam, QSize grootte, qreal verhouding = Pixelverhouding())
 {
@@ -40,6 +57,8 @@ QPixmap Teken(const char* naam, QSize grootte, qreal verhouding = Pixelverhoudin
                                 .arg(grootte.height())
                                 .arg(verhouding);
     QImage& beeld = getekend[sleutel];
+    if (beeld.isNull())
+        beeld = AlGetekend(naam, grootte, verhouding);
     if (beeld.isNull()) {
         LaadPlaatjes();
         QSvgRenderer tekening(QStringLiteral(":/plaatjes/%1.svg").arg(QLatin1String(naam)));
@@ -89,9 +108,24 @@ QIcon KruisGlyph()
     return Glyph("kruis");
 }
 
+// Making a cursor from a picture works out its mask, and every control that
+// shows this one asks for it: each pixel ratio's is made once for the
+// application, and let go with it.
 QCursor GeenDropCursor()
 {
-    return QCursor(Teken("geendrop", {32, 32}), 1, 1);
+    static QHash<qreal, QCursor>* gemaakt = nullptr;
+    if (!gemaakt) {
+        gemaakt = new QHash<qreal, QCursor>;
+        qAddPostRoutine([] {
+            delete gemaakt;
+            gemaakt = nullptr;
+        });
+    }
+    const qreal verhouding = Pixelverhouding();
+    auto cursor = gemaakt->find(verhouding);
+    if (cursor == gemaakt->end())
+        cursor = gemaakt->insert(verhouding, QCursor(Teken("geendrop", {32, 32}, verhouding), 1, 1));
+    return *cursor;
 }
 
 } // namespace Vormgeving
