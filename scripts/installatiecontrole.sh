@@ -56,6 +56,7 @@ deb=$(ls -t "$map"/maalvink_*.deb | head -1)
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation' || faal "the package does not depend on fonts-liberation"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || faal "the package lacks the shared library dependencies"
 dpkg-deb -f "$deb" Recommends | grep -q 'qt6-translations-l10n' || faal "the package does not recommend qt6-translations-l10n"
+dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || faal "the package does not recommend qt6-wayland"
 diff <(cd "$stage" && find . -type f | sort) <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort) ||
   faal "the package's files differ from the staged install"
 

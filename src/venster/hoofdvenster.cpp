@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr QSize Formaat(888, 647);
+
 // The timed run's hold on the sheet and the settings.
 class Baan : public Wedstrijdbaan {
 public:
@@ -60,6 +62,7 @@ bool IsEigenForm(const QWindow* venster)
 TForm1::TForm1(QWidget* ouder)
     : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    Vormgeving::ZetProgrammapalet();
     InstalleerSchermlezer();
     BouwVenster();
     FormCreate();
@@ -78,7 +81,7 @@ void TForm1::BouwVenster()
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Maalvink v.6 (RPK)"));
     setWindowIcon(QIcon(Vormgeving::ProgrammaIcoon()));
-    setFixedSize(888, 647);
+    setFixedSize(Formaat);
     setFont(Vormgeving::Lettertype(SansSerif13));
     QPalette palet = palette();
     palet.setColor(QPalette::Window, QColor::fromRgb(Kleur::Knopschaduw));
@@ -203,12 +206,59 @@ void TForm1::Image4Click()
 }
 
 // The program starts with its window shown and active, also where no
-// window manager hands it the focus.
+// window manager hands it the focus. A compositor may still never activate
+// it (weston without a seat, a kiosk shell): the first sheet then comes
+// shortly after the showing all the same, as that first activation would
+// have brought it; the activations after it follow the usual rules.
 void TForm1::showEvent(QShowEvent* gebeurtenis)
 {
     QWidget::showEvent(gebeurtenis);
-    if (!std::exchange(Getoond, true))
-        activateWindow();
+    if (std::exchange(Getoond, true))
+        return;
+    activateWindow();
+    if (QWindow* venster = windowHandle())
+        connect(venster, &QWindow::windowStateChanged, this, &TForm1::VensterstandGewijzigd);
+    QTimer::singleShot(500, this, &TForm1::EersteActivatieAlsNiemandActiveert);
+}
+
+void TForm1::EersteActivatieAlsNiemandActiveert()
+{
+    if (EersteActivatieGeweest)
+        return;
+    EersteActivatieGeweest = true;
+    Foutpoort::Veilig(this, [this] { FormActivate(); });
+}
+
+// The window has one size. On Wayland Qt draws its own title bar, with a
+// maximise button whatever the flags; a compositor that maximises then
+// expects the window at the size it configured, and a window that keeps its
+// fixed size breaks the protocol and is ended (weston). So while a maximise
+// (or full screen) is on its way, the window takes whatever size comes, and
+// once it has come the window asks for its normal state and size back.
+void TForm1::VensterstandGewijzigd(Qt::WindowState stand)
+{
+    if (stand != Qt::WindowMaximized && stand != Qt::WindowFullScreen)
+        return;
+    TijdelijkVergroot = true;
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TForm1::resizeEvent(QResizeEvent* gebeurtenis)
+{
+    QWidget::resizeEvent(gebeurtenis);
+    if (!TijdelijkVergroot || !windowHandle())
+        return;
+    const bool vergroot = windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (size() != Formaat) {
+        if (vergroot)
+            QTimer::singleShot(0, this, [this] {
+                if (windowHandle())
+                    windowHandle()->setWindowStates(Qt::WindowNoState);
+            });
+    } else if (!vergroot) {
+        TijdelijkVergroot = false;
+        setFixedSize(Formaat);
+    }
 }
 
 // The close box ends the program, except while the print dialog has shut

@@ -51,6 +51,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;
+    void resizeEvent(QResizeEvent* gebeurtenis) override;
     void closeEvent(QCloseEvent* gebeurtenis) override;
     bool eventFilter(QObject* doel, QEvent* gebeurtenis) override;
 
@@ -61,6 +62,8 @@ private:
     void FocusVensterGewijzigd(QWindow* venster);
     void PrintDialoogGesloten();
     void Image4Click();
+    void EersteActivatieAlsNiemandActiveert();
+    void VensterstandGewijzigd(Qt::WindowState stand);
 
     Plaatje* Stopplaatje = nullptr;   // Image4
     Oefenblad* Blad = nullptr;
@@ -75,4 +78,5 @@ private:
     bool EersteActivatieGeweest = false;
     bool VorigeWasEigenVenster = false;
     bool ActivatieVerschuldigd = false;   // the print dialog closed; its activation has not come yet
+    bool TijdelijkVergroot = false;       // a maximise is being undone; the size is free until it is
 };

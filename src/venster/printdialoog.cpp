@@ -7,7 +7,9 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <iterator>
 #include <limits>
@@ -79,6 +81,17 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
 
     if (const QScreen* scherm = hoofdvenster ? hoofdvenster->screen() : screen())
         move(scherm->geometry().center() - rect().center());
+
+    // On Wayland "stay on top" does nothing: only a transient child stays
+    // above its window, and keeps the keys, after a click on that window.
+    // No parent widget, or disabling the main window would disable the
+    // dialog too. Elsewhere the window manager keeps the dialog on top, and
+    // Qt 6.4 would hand a transient dialog's activation to its parent.
+    if (QGuiApplication::platformName() == QLatin1String("wayland") && hoofdvenster
+        && hoofdvenster->windowHandle()) {
+        create();
+        windowHandle()->setTransientParent(hoofdvenster->windowHandle());
+    }
 }
 
 bool TPrintDialoog1::IsOpen() const

@@ -8,7 +8,9 @@
 #include <QCursor>
 #include <QIcon>
 #include <QKeyCombination>
+#include <QPalette>
 #include <QPixmap>
+#include <QSize>
 #include <QRgb>
 #include <QString>
 #include <QWidget>
@@ -181,5 +183,18 @@ QIcon KruisGlyph();
 
 // The arrow with a barred circle, its hot spot at the arrow's tip.
 QCursor GeenDropCursor();
+
+// Every colour role in every colour group, as the program's own light look,
+// set on the application: a desktop theme (a dark or high-contrast one)
+// then changes no colour of ours, not even where a control leaves a role
+// to its parent or to the application.
+QPalette Programmapalet();
+void ZetProgrammapalet();
+
+// The scale at which a window of the given size (logical pixels at scale
+// 1, title bar included) fits the available screen area (device pixels),
+// given the scale the desktop asks for: that scale where it fits, else the
+// largest that fits, never below 1.
+qreal PassendeSchaal(QSize venster, QSize beschikbaar, qreal gevraagd);
 
 } // namespace Vormgeving

@@ -1,0 +1,168 @@
+// Under a dark or high-contrast desktop theme the window keeps its own
+// colours: every text stays readable against what it is drawn on. The
+// offscreen run gives the application a dark palette as a theme would; the
+// run under Xvfb takes Debian's GTK platform theme with Adwaita dark.
+
+#include "dialoogwachter.h"
+#include "venster.h"
+
+#include <QGroupBox>
+#include <QLibraryInfo>
+
+#include <cmath>
+
+namespace {
+
+double Luminantie(const QColor& kleur)
+{
+    const auto kanaal = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanaal(kleur.redF()) + 0.7152 * kanaal(kleur.greenF()) + 0.0722 * kanaal(kleur.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminantie(a);
+    const double lb = Luminantie(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a control is drawn on: its own filled background, else the nearest
+// parent that fills its own.
+QColor Ondergrond(const QWidget* widget)
+{
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+// The colour of a control's text and of what lies behind the text, as the
+// Fusion style paints them.
+std::pair<QColor, QColor> TekstEnAchtergrond(const QWidget* widget)
+{
+    const QPalette& p = widget->palette();
+    if (qobject_cast<const QPushButton*>(widget))
+        return {p.color(QPalette::ButtonText), p.color(QPalette::Button)};
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget))
+        return {p.color(QPalette::Text), p.color(QPalette::Base)};
+    if (qobject_cast<const QGroupBox*>(widget))
+        return {p.color(QPalette::WindowText), p.color(QPalette::Window)};
+    return {p.color(QPalette::WindowText), widget->autoFillBackground() ? p.color(QPalette::Window) : Ondergrond(widget)};
+}
+
+// A dark theme's colours (Adwaita dark), every role in every group.
+QPalette DonkerPalet()
+{
+    QPalette p(QColor(53, 53, 53), QColor(36, 36, 36));
+    for (const auto groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(groep, QPalette::WindowText, QColor(238, 238, 236));
+        p.setColor(groep, QPalette::ButtonText, QColor(238, 238, 236));
+        p.setColor(groep, QPalette::Text, QColor(238, 238, 236));
+        p.setColor(groep, QPalette::Base, QColor(45, 45, 45));
+        p.setColor(groep, QPalette::Button, QColor(53, 53, 53));
+    }
+    return p;
+}
+
+bool MetEchtThema()
+{
+    return qEnvironmentVariable("MAALVINK_THEMA") == QLatin1String("gtk");
+}
+
+} // namespace
+
+class TstThema : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tekstLeesbaar_data();
+    void tekstLeesbaar();
+    void bladkleurenEigen_data();
+    void bladkleurenEigen();
+};
+
+void TstThema::initTestCase()
+{
+    Programmastijl();
+    if (MetEchtThema()) {
+        const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath)
+            + QStringLiteral("/platformthemes/libqgtk3.so");
+        if (!QFile::exists(plugin))
+            QSKIP("Debian's GTK platform theme is not installed (apt-get install qt6-gtk-platformtheme)");
+        // The theme must really have taken, or this run proves nothing.
+        QVERIFY2(QApplication::palette().color(QPalette::Window).lightness() < 128,
+                 "the GTK theme Adwaita:dark did not give the application a dark palette");
+    } else {
+        QApplication::setPalette(DonkerPalet());
+    }
+}
+
+void TstThema::tekstLeesbaar_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<bool>("inDialoog");
+    // The controls the classic look makes readable (4.5:1 or more).
+    // START and RESET (green on the button face, 4.47:1) and the print
+    // dialog's heading and check box (black on grey text, 4.06:1) fall short
+    // of it in the classic look itself.
+    for (const char* naam : {"VolgendeOefening", "Kontroleer", "Label36", "Reeksteller",
+                             "Positief", "Negatief", "PositiefNegatief", "GeheleGetallen",
+                             "VermenigvuldigtalGroterDanVermenigvuldiger", "Instellingen", "MaxTerm1", "Oef1Result",
+                             "Oef1Term1", "Label41", "Label40", "Help"})
+        QTest::newRow(naam) << QString::fromLatin1(naam) << false;
+    for (const char* naam : {"Edit1", "OKKnop", "CancelKnop"})
+        QTest::newRow(qPrintable(QStringLiteral("dialoog %1").arg(QLatin1String(naam))))
+            << QString::fromLatin1(naam) << true;
+}
+
+void TstThema::tekstLeesbaar()
+{
+    QFETCH(QString, naam);
+    QFETCH(bool, inDialoog);
+    Venster v;
+    QVERIFY(v.toon());
+    const QWidget* widget = nullptr;
+    if (inDialoog) {
+        TPrintDialoog1* dialoog = OpenPrintdialoog(v);
+        QVERIFY(dialoog);
+        widget = dialoog->findChild<QWidget*>(naam);
+    } else {
+        widget = v.zoek(naam);
+    }
+    QVERIFY(widget);
+    const auto [tekst, achtergrond] = TekstEnAchtergrond(widget);
+    const double verhouding = Contrast(tekst, achtergrond);
+    QVERIFY2(verhouding >= 4.5,
+             qPrintable(QStringLiteral("%1: text %2 on %3 is %4:1")
+                            .arg(naam, tekst.name(), achtergrond.name())
+                            .arg(verhouding, 0, 'f', 2)));
+}
+
+// Colours the window sets itself must show as they are, whatever the theme:
+// the button faces and the fields' white stay light.
+void TstThema::bladkleurenEigen_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<int>("rol");
+    QTest::addColumn<QColor>("kleur");
+    QTest::newRow("button face") << QStringLiteral("Kontroleer") << int(QPalette::Button) << QColor(239, 239, 239);
+    QTest::newRow("answer field") << QStringLiteral("Oef1Result") << int(QPalette::Base) << QColor(255, 255, 255);
+    QTest::newRow("check box") << QStringLiteral("Positief") << int(QPalette::Base) << QColor(255, 255, 255);
+    QTest::newRow("window") << QStringLiteral("Label36") << int(QPalette::Window) << QColor(160, 160, 160);
+}
+
+void TstThema::bladkleurenEigen()
+{
+    QFETCH(QString, naam);
+    QFETCH(int, rol);
+    QFETCH(QColor, kleur);
+    Venster v;
+    QVERIFY(v.toon());
+    for (const auto groep : {QPalette::Active, QPalette::Inactive})
+        QCOMPARE(v.zoek(naam)->palette().color(groep, QPalette::ColorRole(rol)), kleur);
+}
+
+QTEST_MAIN(TstThema)
+#include "tst_thema.moc"
