@@ -73,12 +73,16 @@ cp -L /etc/resolv.conf "$wortel/etc/resolv.conf"
 mkdir -p "$wortel"/{proc,sys,dev,maalvink} "$bouwmap" "$bron/build"
 trap afkoppelen EXIT
 trap 'exit 130' INT TERM
+# The chroot's root is a mount point of its own, and every mount below it private:
+# what the tests mount in namespaces of their own (Orca's /proc) stays there.
+mount --bind "$wortel" "$wortel"
 mount --bind /proc "$wortel/proc"
 mount --bind /sys "$wortel/sys"
 mount --bind /dev "$wortel/dev"
 mount --bind /dev/pts "$wortel/dev/pts"
 mount --bind "$bron" "$wortel/maalvink"
 mount --bind "$bouwmap" "$wortel/maalvink/build"
+mount --make-rprivate "$wortel"
 
 t0=$SECONDS
 status=0
