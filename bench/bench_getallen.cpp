@@ -117,13 +117,24 @@ BENCHMARK(StrtoldBench);
 BENCHMARK(SchrijfGetalBench);
 BENCHMARK(SnprintfBench);
 
+// A run that ended in an error or a skip has no time to keep. Google Benchmark 1.8 replaced the
+// flag error_occurred with skipped; ask the run which one it has.
+template <typename R>
+bool ZonderTijd(const R& run)
+{
+    if constexpr (requires { run.skipped; })
+        return static_cast<bool>(run.skipped);
+    else
+        return run.error_occurred;
+}
+
 // Shows the usual table and keeps the CPU time of every benchmark.
 class Verslag : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+            if (run.run_type == Run::RT_Iteration && !ZonderTijd(run))
                 tijden_[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
         ConsoleReporter::ReportRuns(runs);
     }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the built program into a staging folder and checks what a desktop
 # needs: the program, its desktop entry, the icons and the AppStream metainfo,
-# each validated; then the Debian package made from the same install.
+# each validated; then the Debian package made from the same install, which
+# lintian must pass without errors or warnings.
 # Usage: scripts/installatiecontrole.sh [BUILD_DIR]   (default build/test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/vereisten.sh desktop-file-utils appstream dpkg-dev file
+scripts/vereisten.sh desktop-file-utils appstream dpkg-dev file lintian
 map=${1:-build/test}
 scripts/bouw.sh "$map" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -59,6 +60,10 @@ dpkg-deb -f "$deb" Recommends | grep -q 'qt6-translations-l10n' || faal "the pac
 dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || faal "the package does not recommend qt6-wayland"
 diff <(cd "$stage" && find . -type f | sort) <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort) ||
   faal "the package's files differ from the staged install"
+
+dpkg-deb -c "$deb" | grep -q '/usr/share/doc/maalvink/copyright$' || faal "the package has no copyright file"
+lintian --fail-on error,warning "$deb" ||
+  faal "lintian finds errors or warnings in $(basename "$deb")"
 
 [ $fout -eq 0 ] || exit 1
 echo "Installation check passed: $(basename "$deb")"

@@ -6,5 +6,6 @@ cd "$(dirname "$0")/.."
 scripts/vereisten.sh dpkg-dev file
 DOEL=maalvink scripts/bouw.sh build/release -DCMAKE_BUILD_TYPE=Release
 DOEL=maalvink_iconen_png scripts/bouw.sh build/release
+DOEL=maalvink_doc scripts/bouw.sh build/release
 (cd build/release && cpack -G DEB >/dev/null)
 ls -t "$PWD"/build/release/maalvink_*.deb | head -1

@@ -10,4 +10,5 @@ for t in xvfb-run xauth dbus-run-session xdotool $python; do
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is needed for the accessibility bus"; exit 77; }
 $python -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is needed"; exit 77; }
-exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- env QT_QPA_PLATFORM=xcb $python "$@"
+# -B: no __pycache__ in the checkout.
+exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- env QT_QPA_PLATFORM=xcb $python -B "$@"

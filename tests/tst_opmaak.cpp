@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <utility>
@@ -92,6 +93,41 @@ QString Verschil(const QStringList& oud, const QStringList& nieuw)
     return uit;
 }
 
+// Labels whose height follows their wrapped text. Their height in pixels
+// follows the font's line spacing as well (Debian 12's Liberation fonts 1.07
+// give 94 where Debian 13's 2.1 give 90), so the description holds the
+// lines the text takes; the test checks that the height is the text's.
+const QStringList HoogteVolgtTekst{QStringLiteral("Label45")};
+
+int Regels(const QLabel& label)
+{
+    QTextLayout opmaak(label.text(), label.font());
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::WordWrap);
+    opmaak.setTextOption(optie);
+    int regels = 0;
+    opmaak.beginLayout();
+    for (QTextLine regel = opmaak.createLine(); regel.isValid(); regel = opmaak.createLine()) {
+        regel.setLineWidth(label.contentsRect().width());
+        ++regels;
+    }
+    opmaak.endLayout();
+    return regels;
+}
+
+// The size of a label whose height follows its text, as lines: "maat=543x94"
+// becomes "maat=543xtekst regels=5".
+void HoogteAlsRegels(QStringList& live, const QLabel& label)
+{
+    const QString naam = label.objectName() + QLatin1Char(' ');
+    const QString pixels = QStringLiteral(" maat=%1x%2 ").arg(label.width()).arg(label.height());
+    const QString regels = QStringLiteral(" maat=%1xtekst regels=%2 ").arg(label.width()).arg(Regels(label));
+    for (QString& regel : live) {
+        if (regel.startsWith(naam))
+            regel.replace(pixels, regels);
+    }
+}
+
 std::uint64_t VastZaad()
 {
     return 20240607;
@@ -139,6 +175,11 @@ void TstOpmaak::opmaak()
         Venster v;
         QVERIFY(v.toon());
         live = Opmaak::Beschrijf(v.form(), [&v](QWidget* besturing) { return v.hulpOnder(besturing); });
+        for (const QString& naam : HoogteVolgtTekst) {
+            const auto* label = v.zoek<QLabel>(naam);
+            QCOMPARE(label->height(), label->heightForWidth(label->width()));
+            HoogteAlsRegels(live, *label);
+        }
     } else {
         PrintOverdracht overdracht;
         QWidget hoofdvenster;

@@ -225,7 +225,8 @@ void TstSchermlezer::meldingIsOnzichtbaar()
     QVERIFY(!melding.isVisible());
 
     melding.Zeg(QStringLiteral("GOED"));
-    QVERIFY(melding.isVisible());
+    // Qt 6.4 has it spoken by showing it; Qt 6.8 announces the text instead.
+    QCOMPARE(melding.isVisible(), QT_VERSION < QT_VERSION_CHECK(6, 8, 0));
     QCOMPARE(melding.size(), QSize(0, 0));
     QCOMPARE(venster.childAt(0, 0), nullptr);
     QCOMPARE(melding.focusPolicy(), Qt::NoFocus);
@@ -239,7 +240,9 @@ void TstSchermlezer::zegMeldtElkeKeer_data()
     QTest::newRow("same text twice") << QStringList{"GOED", "GOED"};
 }
 
-// Each Zeg shows the notification anew, carrying its text.
+// Each Zeg hands its text on: under Qt 6.4 by showing the notification
+// anew, carrying the text; under Qt 6.8 as an announcement, with the
+// notification kept hidden, since a shown one would be spoken a second time.
 void TstSchermlezer::zegMeldtElkeKeer()
 {
     QFETCH(QStringList, teksten);
@@ -248,9 +251,18 @@ void TstSchermlezer::zegMeldtElkeKeer()
     venster.show();
 
     Vanger vanger(&melding);
+    QSignalSpy gezegd(&melding, &Melding::gezegd);
     for (const QString& tekst : teksten)
         melding.Zeg(tekst);
+    QStringList doorgegeven;
+    for (const QList<QVariant>& argumenten : std::as_const(gezegd))
+        doorgegeven << argumenten.at(0).toString();
+    QCOMPARE(doorgegeven, teksten);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(vanger.Getoond, QStringList());
+#else
     QCOMPARE(vanger.Getoond, teksten);
+#endif
 }
 
 void TstSchermlezer::zegLaatDeFocusStaan()

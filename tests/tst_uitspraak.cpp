@@ -3,6 +3,7 @@
 // a timed run, the About panel; and each answer field naming its sum.
 
 #include "klok.h"
+#include "melding.h"
 #include "nepklok.h"
 #include "venster.h"
 
@@ -25,12 +26,18 @@ private slots:
 
 namespace {
 
-// What the notification last said; it says it by turning visible.
-QString Gezegd(const Venster& v)
-{
-    QWidget* melding = v.zoek(QStringLiteral("Melding"));
-    return melding->isVisible() ? melding->accessibleName() : QString();
-}
+// What the notification last said since the ear was put to it. It says it
+// by turning visible (Qt 6.4) or by an announcement (Qt 6.8), which the
+// offscreen platform passes to no screen reader; its signal tells both.
+class Oor : public QObject {
+public:
+    explicit Oor(const Venster& v)
+    {
+        connect(v.zoek<Melding>(QStringLiteral("Melding")), &Melding::gezegd, this,
+                [this](const QString& tekst) { Laatste = tekst; });
+    }
+    QString Laatste;
+};
 
 } // namespace
 
@@ -72,14 +79,15 @@ void TstUitspraak::uitkomstNaControle()
 
     Venster v;
     QVERIFY(v.toon());
+    Oor oor(v);
     for (int rij = 1; rij <= 10; ++rij) {
         v.zetSom(rij, "7", "8");
         if (!antwoorden[rij - 1].isEmpty())
             v.typ(rij, antwoorden[rij - 1]);
     }
-    QCOMPARE(Gezegd(v), QString());
+    QCOMPARE(oor.Laatste, QString());
     v.klik("Kontroleer");
-    QCOMPARE(Gezegd(v), gezegd);
+    QCOMPARE(oor.Laatste, gezegd);
     // The focus stays where the click put it.
     QCOMPARE(QApplication::focusWidget(), v.zoek("Kontroleer"));
 }
@@ -105,6 +113,7 @@ void TstUitspraak::uitslagNaWedstrijd()
 {
     Venster v;
     QVERIFY(v.toon());
+    Oor oor(v);
     QVERIFY(v.startWedstrijd(1));
     for (int rij = 1; rij <= 6; ++rij) {
         v.zetSom(rij, "7", "8");
@@ -114,8 +123,8 @@ void TstUitspraak::uitslagNaWedstrijd()
 
     NepKlok::Nu += 61 * 1000;
     QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
-    QTRY_COMPARE(Gezegd(v), QStringLiteral("De tijd is om. Puntentotaal 5 op 6, 83,3 procent juist. "
-                                           "Terug naar de oefening met RESET of Escape."));
+    QTRY_COMPARE(oor.Laatste, QStringLiteral("De tijd is om. Puntentotaal 5 op 6, 83,3 procent juist. "
+                                             "Terug naar de oefening met RESET of Escape."));
 }
 
 // RESET right after the end: the results are gone, and so is their text.
@@ -123,21 +132,23 @@ void TstUitspraak::geenUitslagNaReset()
 {
     Venster v;
     QVERIFY(v.toon());
+    Oor oor(v);
     QVERIFY(v.startWedstrijd(1));
     NepKlok::Nu += 61 * 1000;
     QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
     v.klik("OKKnop1");
     QTest::qWait(2000);
-    QCOMPARE(Gezegd(v), QString());
+    QCOMPARE(oor.Laatste, QString());
 }
 
 void TstUitspraak::infoWordtVoorgelezen()
 {
     Venster v;
     QVERIFY(v.toon());
+    Oor oor(v);
     QWidget* focus = QApplication::focusWidget();
     v.klik("Image1");
-    const QString gezegd = Gezegd(v);
+    const QString gezegd = oor.Laatste;
     QVERIFY2(gezegd.startsWith(QStringLiteral("Info. Maalvink v.6 Een product van : ")), qPrintable(gezegd));
     QVERIFY2(gezegd.contains(QStringLiteral("flexibel programma om de vermenigvuldiging in te oefenen")),
              qPrintable(gezegd));
@@ -153,9 +164,9 @@ void TstUitspraak::geenMeldingBijNieuwBlad()
     Venster v;
     QVERIFY(v.toon());
     v.klik("Kontroleer");
-    v.zoek(QStringLiteral("Melding"))->hide();
+    Oor oor(v);
     v.klik("VolgendeOefening");
-    QCOMPARE(Gezegd(v), QString());
+    QCOMPARE(oor.Laatste, QString());
 }
 
 QTEST_MAIN(TstUitspraak)

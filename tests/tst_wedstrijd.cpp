@@ -54,6 +54,14 @@ namespace {
 
 using NepKlok::Minuut;
 
+// A 12-hour time with its designator, as the United States write it: Qt 6.5
+// and later (CLDR 42) put a narrow no-break space before AM and PM.
+QString Vs(const char* tijd, const char* aanduiding)
+{
+    const QChar spatie = QT_VERSION >= QT_VERSION_CHECK(6, 5, 0) ? QChar(0x202F) : QChar(u' ');
+    return QLatin1String(tijd) + spatie + QLatin1String(aanduiding);
+}
+
 enum class Toestand { Oefenen, Loopt, Uitslag, Stoppen };
 
 // What the pupil sees of the four states, plus the timer behind them.
@@ -250,10 +258,10 @@ void TstWedstrijd::tijdtekst_data()
     QTest::newRow("nl zero") << nl << qint64(0) << "00:00:00";
     QTest::newRow("nl past the end") << nl << qint64(-1) << "00:00:00";
     QTest::newRow("nl 999 minutes") << nl << 999 * Minuut << "16:39:00";
-    QTest::newRow("us hour 0 is 12") << us << qint64(299000) << "12:04:59 AM";
-    QTest::newRow("us one hour") << us << 60 * Minuut << "1:00:00 AM";
-    QTest::newRow("us noon") << us << 720 * Minuut << "12:00:00 PM";
-    QTest::newRow("us afternoon") << us << 998 * Minuut + 59000 << "4:38:59 PM";
+    QTest::newRow("us hour 0 is 12") << us << qint64(299000) << Vs("12:04:59", "AM");
+    QTest::newRow("us one hour") << us << 60 * Minuut << Vs("1:00:00", "AM");
+    QTest::newRow("us noon") << us << 720 * Minuut << Vs("12:00:00", "PM");
+    QTest::newRow("us afternoon") << us << 998 * Minuut + 59000 << Vs("4:38:59", "PM");
     QTest::newRow("catalan no leading zero") << QLocale(QLocale::Catalan, QLocale::Spain) << qint64(299000) << "0:04:59";
     QTest::newRow("hong kong designator in front") << QLocale(QLocale::Chinese, QLocale::HongKong) << qint64(299000)
                                                    << QString::fromUtf8("上午12:04:59");
@@ -351,7 +359,7 @@ void TstWedstrijd::aftellen_data()
     QTest::newRow("999 minutes") << nl << 999 << QList<qint64>{1000} << QStringList{"16:38:59"};
     QTest::newRow("12-hour locale") << QLocale(QLocale::English, QLocale::UnitedStates) << 90
                                     << QList<qint64>{1000, 30 * Minuut + 1000}
-                                    << QStringList{"1:29:59 AM", "12:59:59 AM"};
+                                    << QStringList{Vs("1:29:59", "AM"), Vs("12:59:59", "AM")};
 }
 
 void TstWedstrijd::aftellen()

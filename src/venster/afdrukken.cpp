@@ -207,21 +207,31 @@ void DrukDocumentAf(const QTextDocument& document, QPrinter& printer)
     if (!naarWachtrij && !printer.outputFileName().isEmpty())
         bestand.emplace(printer);
 
-    // Every line on the one page where its top lies: a line the layout moved
-    // to the next page is not drawn again at the foot of the page before.
+    // Every line whole on one page: the page where its top lies, or the next
+    // one when it would cross the page's foot. Qt 6.4's layout moves such a
+    // line itself; Qt 6.8's leaves it across the break, below the printable
+    // area, so it is moved here, with every line after it.
     struct Regel {
         QTextLine Lijn;
         QPointF Blok;
     };
-    const int paginas = kopie->pageCount();
-    std::vector<std::vector<Regel>> perPagina(static_cast<std::size_t>(std::max(paginas, 1)));
+    std::vector<std::vector<Regel>> perPagina(1);
+    qreal verschuiving = 0;
     for (QTextBlock blok = kopie->begin(); blok.isValid(); blok = blok.next()) {
         const QTextLayout* layout = blok.layout();
         const QPointF plaats = opmaak->blockBoundingRect(blok).topLeft();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine lijn = layout->lineAt(i);
-            const auto nummer = static_cast<std::size_t>(std::floor((plaats.y() + lijn.y()) / pagina.height()));
-            perPagina[std::min(nummer, perPagina.size() - 1)].push_back({lijn, plaats});
+            const qreal boven = plaats.y() + lijn.y() + verschuiving;
+            auto nummer = static_cast<std::size_t>(std::floor(boven / pagina.height()));
+            const qreal voet = static_cast<qreal>(nummer + 1) * pagina.height();
+            if (boven + lijn.height() > voet && lijn.height() <= pagina.height()) {
+                verschuiving += voet - boven;
+                ++nummer;
+            }
+            if (nummer >= perPagina.size())
+                perPagina.resize(nummer + 1);
+            perPagina[nummer].push_back({lijn, plaats + QPointF(0, verschuiving)});
         }
     }
 

@@ -1,5 +1,7 @@
 #include "melding.h"
 
+#include <QAccessible>
+
 Melding::Melding(QWidget* ouder)
     : QWidget(ouder)
 {
@@ -15,9 +17,17 @@ Melding::Melding(QWidget* ouder)
 
 void Melding::Zeg(const QString& tekst)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The widget stays hidden: a shown notification would be spoken too.
+    setAccessibleName(tekst);
+    QAccessibleAnnouncementEvent melding(this, tekst);
+    QAccessible::updateAccessibility(&melding);
+#else
     // Orca speaks the notification when it turns visible; hiding it first
     // makes a repeated text (or one said while shown) turn visible again.
     hide();
     setAccessibleName(tekst);
     show();
+#endif
+    emit gezegd(tekst);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Something a screen reader speaks without the focus moving: Qt 6.4 has no
-// announcement call, but Orca speaks a widget with the notification role
-// each time it is shown. The widget has no size, so the window looks the
-// same; it never takes the focus.
+// Something a screen reader speaks without the focus moving. Qt 6.8 and
+// later send it as an announcement. Qt 6.4 has no announcement call, but
+// Orca speaks a widget with the notification role each time it is shown:
+// there the widget turns visible with the text as its name. It has no size,
+// so the window looks the same; it never takes the focus.
 
 #include <QWidget>
 
@@ -13,4 +14,8 @@ public:
 
     // Has the screen reader speak the text, also the same text again.
     void Zeg(const QString& tekst);
+
+signals:
+    // Each text as it is handed to the screen reader.
+    void gezegd(const QString& tekst);
 };

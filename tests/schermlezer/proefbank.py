@@ -21,7 +21,8 @@ states or for what Orca speaks:
         bank.orca.wacht_op_spraak(antwoordveld(2).pattern, merk)
 
 A check fails with an AssertionError (assert, or Mislukt); a missing bus or
-Orca skips the whole script with exit code 77.
+Orca skips the whole script with exit code 77, an installed Orca that does not
+start fails the checks that need it.
 """
 
 import argparse
@@ -39,6 +40,7 @@ import traceback
 import tty
 
 import pyatspi
+from gi.repository import GLib
 
 # Waits end at these deadlines only when something is wrong; a passing check
 # never waits for them.
@@ -71,6 +73,7 @@ def wacht_tot(voorwaarde, omschrijving, tijd=WACHTTIJD):
     """Polls until voorwaarde() is true; fails with the description if it never is."""
     einde = time.monotonic() + tijd
     while True:
+        verwerk_gebeurtenissen()
         try:
             waarde = voorwaarde()
         except Exception:  # the bus may answer for an object that is just going away
@@ -80,6 +83,30 @@ def wacht_tot(voorwaarde, omschrijving, tijd=WACHTTIJD):
         if time.monotonic() > einde:
             raise Mislukt("never happened: " + omschrijving)
         time.sleep(0.1)
+
+
+def verwerk_gebeurtenissen():
+    """Hands the AT-SPI events that have come in to their listeners."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+class Aankondigingen:
+    """The texts announced (object:announcement) on the bus, as they arrive.
+    Listen before the program starts: it learns of listeners as it starts."""
+
+    SOORT = "object:announcement"
+
+    def __init__(self):
+        self.teksten = []
+        pyatspi.Registry.registerEventListener(self._ontvang, self.SOORT)
+
+    def _ontvang(self, gebeurtenis):
+        self.teksten.append(str(gebeurtenis.any_data))
+
+    def sluit(self):
+        pyatspi.Registry.deregisterEventListener(self._ontvang, self.SOORT)
 
 
 def stop_proces(proces):
@@ -104,7 +131,9 @@ def toets(naam):
 
 
 def rol(object):
-    return object.getRoleName()
+    """The role by its AT-SPI constant, "push button" for ROLE_PUSH_BUTTON: the
+    display names differ between versions (at-spi2-core 2.56 in Debian 13 says "button")."""
+    return str(pyatspi.Role(int(object.getRole()))).removeprefix("ROLE_").lower().replace("_", " ")
 
 
 def afstammelingen(object):
@@ -138,7 +167,7 @@ class Programma:
 
     def _op_de_bus(self):
         if self.proces.poll() is not None:
-            raise Overslaan(f"{self.pad} ended with code {self.proces.returncode} before it reached the bus")
+            raise Mislukt(f"{self.pad} ended with code {self.proces.returncode} before it reached the bus")
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == self.proces.pid and app.childCount > 0:
                 return app
@@ -164,6 +193,10 @@ class Programma:
             return None
         omschrijving = naam.pattern if isinstance(naam, re.Pattern) else naam
         return wacht_tot(gevonden, f"an object named {omschrijving!r}" + (f" with role {rolnaam}" if rolnaam else ""))
+
+    def qt_versie(self):
+        """The Qt the program runs on, as it tells the bus: (6, 8) for 6.8.2."""
+        return tuple(int(deel) for deel in self.toegang.get_toolkit_version().split(".")[:2])
 
     def toont(self, object):
         return heeft(object, pyatspi.STATE_SHOWING)
@@ -214,15 +247,28 @@ class Orca:
         self.logboek = os.path.join(werkmap, "orca.debug")
         self._lezer = threading.Thread(target=self._lees, daemon=True)
         self._lezer.start()
+        # Orca refuses to start while any other Orca of this user runs on the
+        # machine, and --replace would kill them all, other sessions' included.
+        # In a process namespace of its own it sees only itself; it dies with
+        # the unshare that holds it.
+        eigen_ruimte = ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc"]
+        if os.getuid() != 0:
+            eigen_ruimte.insert(1, "--map-root-user")
+        if subprocess.run([*eigen_ruimte, "true"], stderr=subprocess.DEVNULL).returncode != 0:
+            eigen_ruimte = []   # no namespaces here: Orca starts where no other Orca runs
         self.proces = subprocess.Popen(
-            ["orca", "--replace", "-u", os.path.join(werkmap, "orca-instellingen"),
+            [*eigen_ruimte, "orca", "-u", os.path.join(werkmap, "orca-instellingen"),
              "--debug-file=" + os.ttyname(self._slaaf)],
-            env=omgeving, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env=omgeving, stdout=subprocess.DEVNULL, stderr=open(os.path.join(werkmap, "orca.stderr"), "w"))
+        self.in_eigen_ruimte = bool(eigen_ruimte)
         try:
             wacht_tot(lambda: self.proces.poll() is None and self.spraak(0), "Orca speaks its start", ORCA_OPSTART)
-        except Mislukt:
+        except Mislukt as fout:
             self.stop()
-            raise Overslaan("Orca did not start on the accessibility bus")
+            with open(os.path.join(werkmap, "orca.stderr"), errors="replace") as uitvoer:
+                fouten = uitvoer.read().strip()[-2000:]
+            raise Mislukt(f"Orca is installed but did not start on the accessibility bus: {fout}"
+                          + (f"; it wrote: {fouten}" if fouten else "")) from None
 
     def _lees(self):
         decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
@@ -275,7 +321,13 @@ class Orca:
         wacht_tot(rustig, "Orca has worked through its events")
 
     def stop(self):
-        stop_proces(self.proces)
+        # unshare ignores SIGTERM while it waits; its end takes Orca and the
+        # rest of the namespace with it.
+        if self.in_eigen_ruimte:
+            self.proces.kill()
+            self.proces.wait()
+        else:
+            stop_proces(self.proces)
         os.close(self._slaaf)
         os.close(self._meester)
 
@@ -290,14 +342,16 @@ class Bank:
                              HOME=werkmap, XDG_RUNTIME_DIR=werkmap, XDG_CONFIG_HOME=os.path.join(werkmap, "config"))
         os.environ.update(HOME=werkmap, XDG_RUNTIME_DIR=werkmap)
         self.programmas = []
+        self.oren = []
         self.orca = None
+        self.orca_fout = None
         self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     env=self.omgeving, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             wacht_tot(self._bus_antwoordt, "the accessibility bus answers", 10)
         except Mislukt:
             self.sluit()
-            raise Overslaan("the accessibility bus did not start")
+            raise Mislukt("at-spi2-core is installed but its accessibility bus did not start")
 
     def _bus_antwoordt(self):
         if self.bus.poll() is not None:
@@ -306,8 +360,15 @@ class Bank:
         return True
 
     def start_orca(self):
+        """Orca, started once; a start that failed fails every later check at once."""
+        if self.orca_fout:
+            raise Mislukt(self.orca_fout)
         if not self.orca:
-            self.orca = Orca(self.werkmap, self.omgeving)
+            try:
+                self.orca = Orca(self.werkmap, self.omgeving)
+            except Mislukt as fout:
+                self.orca_fout = str(fout)
+                raise
         return self.orca
 
     def start(self, pad, *argumenten, omgeving=None):
@@ -352,10 +413,18 @@ class Bank:
         """The window whose button "Zeg" has a Melding say the text."""
         return self.start_met_focus(self.paden.melding_proef, [tekst], "Zeg")
 
+    def aankondigingen(self):
+        oor = Aankondigingen()
+        self.oren.append(oor)
+        return oor
+
     def ruim_op(self):
         for programma in self.programmas:
             programma.stop()
         self.programmas.clear()
+        for oor in self.oren:
+            oor.sluit()
+        self.oren.clear()
 
     def sluit(self):
         self.ruim_op()
@@ -381,9 +450,9 @@ def draai():
             for functie in _controles:
                 if paden.alleen and paden.alleen not in functie.__name__:
                     continue
-                if functie.met_orca:
-                    bank.start_orca()
                 try:
+                    if functie.met_orca:
+                        bank.start_orca()
                     functie(bank)
                     print(f"PASS   {functie.__name__}", flush=True)
                 except AssertionError as fout:
@@ -397,6 +466,9 @@ def draai():
     except Overslaan as reden:
         print(f"SKIP: {reden}", flush=True)
         return OVERSLAAN
+    except Mislukt as fout:
+        print(f"FAIL!  {fout}", flush=True)
+        return 1
     finally:
         if os.environ.get("SCHERMLEZER_BEWAAR"):
             print(f"kept {werkmap}: orca.debug holds what Orca did", flush=True)

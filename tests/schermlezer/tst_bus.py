@@ -104,10 +104,19 @@ def antwoordvelden_noemen_hun_som_ook_na_een_nieuw_blad(bank):
 
 @controle
 def controleer_meldt_de_uitkomst(bank):
+    oor = bank.aankondigingen()
     app = bank.maalvink()
     app.toets("F2")
-    melding = app.zoek(re.compile(r"[0-9]+ van de 10 goed(; fout: .*)?; behaalde punten [0-9]+ op 10"), "notification")
-    wacht_tot(lambda: app.toont(melding), "the outcome shows as a notification")
+    uitkomst = re.compile(r"[0-9]+ van de 10 goed(; fout: .*)?; behaalde punten [0-9]+ op 10")
+    if app.qt_versie() < (6, 8):
+        # No announcements before Qt 6.8: a notification is spoken as it shows.
+        melding = app.zoek(uitkomst, "notification")
+        wacht_tot(lambda: app.toont(melding), "the outcome shows as a notification")
+        return
+    wacht_tot(lambda: any(uitkomst.fullmatch(tekst) for tekst in oor.teksten), "the outcome is announced")
+    assert len(oor.teksten) == 1, f"announced more than once: {oor.teksten}"
+    getoond = [o.name for o in afstammelingen(app.venster()) if rol(o) == "notification" and app.toont(o)]
+    assert not getoond, f"a notification shows as well, to be spoken twice: {getoond}"
 
 
 voer_uit()
