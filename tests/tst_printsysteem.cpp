@@ -76,7 +76,7 @@ QString Opdrachtwaarde(int opdracht, const char* naam)
     ipp_t* antwoord = cupsDoRequest(CUPS_HTTP_DEFAULT, vraag, "/");
     ipp_attribute_t* attribuut = ippFindAttribute(antwoord, naam, IPP_TAG_ZERO);
     QString waarde;
-    if (attribuut && ippGetValueTag(attribuut) == IPP_TAG_INTEGER)
+    if (attribuut && (ippGetValueTag(attribuut) == IPP_TAG_INTEGER || ippGetValueTag(attribuut) == IPP_TAG_ENUM))
         waarde = QString::number(ippGetInteger(attribuut, 0));
     else if (attribuut)
         waarde = QString::fromUtf8(ippGetString(attribuut, 0, nullptr));
@@ -115,8 +115,10 @@ private:
     {
         QWidget* modaal = QApplication::activeModalWidget();
         if (auto* doos = qobject_cast<QMessageBox*>(modaal)) {
-            if (doos->icon() == QMessageBox::Critical)
+            if (doos->icon() == QMessageBox::Critical) {
                 Foutmeldingen << doos->text();
+                qInfo("error box: %s", qPrintable(doos->text()));
+            }
             doos->accept();
         } else if (auto* setup = qobject_cast<QPrintDialog*>(modaal)) {
             auto* printers = setup->findChild<QComboBox*>(QStringLiteral("printers"));
@@ -181,8 +183,12 @@ private:
 // Rows that change the print system leave it as the fixture made it.
 void TstPrintsysteem::cleanup()
 {
-    if (std::exchange(Veranderd, false))
-        QVERIFY(Systeem("start"));
+    if (!std::exchange(Veranderd, false))
+        return;
+    // A cupsd a row made hang goes on first, so that it can be stopped.
+    if (const pid_t cupsd = Cupsd())
+        ::kill(cupsd, SIGCONT);
+    QVERIFY(Systeem("start"));
 }
 
 void TstPrintsysteem::naarWachtrij_data()
@@ -258,8 +264,12 @@ void TstPrintsysteem::wachtrijNeemtNiets()
             QVERIFY(Systeem("stop"));
     };
     const pid_t cupsd = Cupsd();
-    if (terwijlOpen == "hang")
-        kiezer.NaAccepteren = [cupsd] { ::kill(cupsd, SIGSTOP); };
+    if (terwijlOpen == "hang") {
+        kiezer.NaAccepteren = [this, cupsd] {
+            Veranderd = true;
+            ::kill(cupsd, SIGSTOP);
+        };
+    }
     QElapsedTimer duur;
     duur.start();
     Venster v;
@@ -356,7 +366,9 @@ void TstPrintsysteem::klassenset()
     QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 2);
     const QList<int> nu = Opdrachten(wachtrij, "all");
     QCOMPARE(Opdrachtwaarde(nu.at(nu.size() - 2), "copies"), QStringLiteral("30"));
-    QCOMPARE(Opdrachtwaarde(nu.last(), "copies"), QStringLiteral("1"));
+    // CUPS leaves out the copies of a job of one.
+    QVERIFY2(QStringList({"", "1"}).contains(Opdrachtwaarde(nu.last(), "copies")),
+             qPrintable(Opdrachtwaarde(nu.last(), "copies")));
     QTRY_COMPARE(v.zoek<QTextEdit>("Help")->toPlainText(),
                  QStringLiteral("30 werkbladen en één oplossingenblad naar de printer 'Maalvink_Proef' gestuurd."));
 

@@ -4,7 +4,10 @@
 
 #include <cups/cups.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace Cupsdienst {
 
@@ -54,7 +57,38 @@ Wachtrij Wachtrij::Van(const QString& printernaam)
     return {printernaam.left(streep), printernaam.mid(streep + 1)};
 }
 
+namespace {
+
+std::optional<Printerstand> VraagPrinter(const Wachtrij& wachtrij, Antwoord& antwoord);
+
+} // namespace
+
+// libcups does not always keep to the connection's timeout (a service that
+// took the connection and stopped): the question is asked on a thread of its
+// own, and given up after a bounded wait.
 std::optional<Printerstand> LeesPrinter(const Wachtrij& wachtrij, Antwoord& antwoord)
+{
+    using Uitkomst = std::pair<std::optional<Printerstand>, Antwoord>;
+    auto taak = std::make_shared<std::packaged_task<Uitkomst()>>([wachtrij] {
+        Antwoord eigen;
+        auto stand = VraagPrinter(wachtrij, eigen);
+        return Uitkomst{std::move(stand), eigen};
+    });
+    std::future<Uitkomst> uitkomst = taak->get_future();
+    std::thread([taak] { (*taak)(); }).detach();
+    if (uitkomst.wait_for(std::chrono::milliseconds(VerbindMs) + std::chrono::duration<double>(AntwoordS))
+        != std::future_status::ready) {
+        antwoord = {QStringLiteral("geen antwoord"), true};
+        return std::nullopt;
+    }
+    Uitkomst klaar = uitkomst.get();
+    antwoord = klaar.second;
+    return klaar.first;
+}
+
+namespace {
+
+std::optional<Printerstand> VraagPrinter(const Wachtrij& wachtrij, Antwoord& antwoord)
 {
     const Verbinding verbinding = Verbind();
     if (!verbinding) {
@@ -87,6 +121,8 @@ std::optional<Printerstand> LeesPrinter(const Wachtrij& wachtrij, Antwoord& antw
     antwoord = {};
     return stand;
 }
+
+} // namespace
 
 int HoogsteOpdracht()
 {
