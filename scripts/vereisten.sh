@@ -6,7 +6,7 @@ set -euo pipefail
 pakketten=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation libbenchmark-dev
            locales xvfb xauth qt6-translations-l10n poppler-utils
            dbus at-spi2-core python3-pyatspi xdotool orca faketime
-           cups cups-client printer-driver-cups-pdf libcups2-dev
+           cups cups-client cups-ipp-utils printer-driver-cups-pdf libcups2-dev
            weston qt6-wayland qt6-gtk-platformtheme imagemagick x11-utils "$@")
 
 ontbreekt=()

@@ -17,6 +17,9 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pdfhulp;
 
@@ -109,6 +112,50 @@ private:
     rlimit Oud{};
 };
 
+// The sums of a printed sheet: "a x b" with what follows the equals sign.
+QList<QStringList> Sommen(const QString& pdf)
+{
+    static const QRegularExpression som(QStringLiteral("(-?[0-9,]+) x (-?[0-9,]+) = (\\S+)"));
+    QList<QStringList> sommen;
+    for (const QString& regel : Tekstregels(pdf)) {
+        for (auto t = som.globalMatch(regel); t.hasNext();) {
+            const auto m = t.next();
+            sommen << QStringList{m.captured(1), m.captured(2), m.captured(3)};
+        }
+    }
+    return sommen;
+}
+
+// Every entry of a folder, links marked "name -> target".
+QStringList Inhoudsopgave(const QString& map)
+{
+    QStringList namen;
+    for (const QFileInfo& info : QDir(map).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                         QDir::Name)) {
+        namen << (info.isSymLink() ? info.fileName() + " -> " + QFile::symLinkTarget(info.absoluteFilePath()).section('/', -1)
+                                   : info.fileName());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// Runs as another user while it lives (for a folder root may write in
+// but a teacher may not).
+class AlsGebruiker {
+public:
+    explicit AlsGebruiker(uid_t gebruiker) { Actief = gebruiker != 0 && ::geteuid() == 0 && ::seteuid(gebruiker) == 0; }
+    ~AlsGebruiker()
+    {
+        if (Actief && ::seteuid(0) != 0)
+            std::abort();
+    }
+    AlsGebruiker(const AlsGebruiker&) = delete;
+    AlsGebruiker& operator=(const AlsGebruiker&) = delete;
+
+private:
+    bool Actief = false;
+};
+
 } // namespace
 
 class TstAfdrukken : public QObject {
@@ -122,6 +169,14 @@ private slots:
     void oplossingenVervangenNiets();
     void volleSchijf_data();
     void volleSchijf();
+    void bestandsnamen_data();
+    void bestandsnamen();
+    void herdruk();
+    void vasteMap();
+    void eenPagina_data();
+    void eenPagina();
+    void sorteren_data();
+    void sorteren();
 };
 
 void TstAfdrukken::elkeRegelEenmaal_data()
@@ -268,6 +323,206 @@ void TstAfdrukken::volleSchijf()
     if (!naam.isEmpty())
         QCOMPARE(Inhoud(doel), QByteArray("het werkblad van gisteren"));
     QCOMPARE(QDir(schijf.Pad("")).entryList(QDir::Files | QDir::Hidden), voor);
+}
+
+void TstAfdrukken::bestandsnamen_data()
+{
+    QTest::addColumn<QString>("naam");             // as typed in Qt's dialog, in a fresh folder
+    QTest::addColumn<QStringList>("vooraf");       // entries made first: "name", "name -> target", "folder/"
+    QTest::addColumn<QString>("geschreven");       // where the worksheet must stand
+    QTest::addColumn<QStringList>("daarna");       // the folder afterwards; * stands for the worksheet's name
+    QTest::addColumn<QString>("fout");             // start of the error box; empty: none
+    const QString lang = QString(246, 'a');                              // 250 bytes with ".pdf"
+    const QString grieks = QString(123, QChar(0x03B1));                  // 246 bytes in UTF-8
+    QTest::newRow("long name") << lang + ".pdf" << QStringList() << lang + ".pdf"
+                               << QStringList{QString(236, 'a') + "-oplossingen.pdf", lang + ".pdf"} << "";
+    QTest::newRow("long Greek name") << grieks + ".pdf" << QStringList() << grieks + ".pdf"
+                                     << QStringList{grieks + ".pdf", QString(118, QChar(0x03B1)) + "-oplossingen.pdf"}
+                                     << "";
+    QTest::newRow("name too long") << QString(252, 'b') + ".pdf" << QStringList() << ""
+                                   << QStringList() << "Het bestand '";
+    QTest::newRow("chain of links") << "a.pdf" << QStringList{"doel/", "b.pdf -> doel/c.pdf", "a.pdf -> b.pdf"}
+                                    << "doel/c.pdf"
+                                    << QStringList{"a.pdf -> b.pdf", "a-oplossingen.pdf", "b.pdf -> c.pdf", "doel"} << "";
+    QTest::newRow("dangling link") << "a.pdf" << QStringList{"a.pdf -> nieuw.pdf"} << "nieuw.pdf"
+                                   << QStringList{"a.pdf -> nieuw.pdf", "a-oplossingen.pdf", "nieuw.pdf"} << "";
+}
+
+// The file the user named, or the link's last target, is what is written;
+// no stray files, and no job anywhere else.
+void TstAfdrukken::bestandsnamen()
+{
+    QFETCH(QString, naam);
+    QFETCH(QStringList, vooraf);
+    QFETCH(QString, geschreven);
+    QFETCH(QStringList, daarna);
+    QFETCH(QString, fout);
+    QTemporaryDir map;
+    for (const QString& stap : vooraf) {
+        if (stap.endsWith('/'))
+            QVERIFY(QDir(map.path()).mkdir(stap.chopped(1)));
+        else
+            QVERIFY(QFile::link(stap.section(" -> ", 1), map.filePath(stap.section(" -> ", 0, 0))));
+    }
+    Dialoogwachter wachter;
+    wachter.Pdf = map.filePath(naam);
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintMetOplossingen(v));
+    if (fout.isEmpty()) {
+        QTRY_VERIFY(Tekstregels(map.filePath(geschreven)).contains("Punten :"));
+        QTRY_COMPARE(Inhoudsopgave(map.path()).size(), daarna.size());
+        QCOMPARE(wachter.Foutmeldingen, QStringList());
+    } else {
+        QTRY_COMPARE(wachter.Foutmeldingen.size(), 1);
+        QVERIFY2(wachter.Foutmeldingen.first().startsWith(fout), qPrintable(wachter.Foutmeldingen.first()));
+        QVERIFY2(!wachter.Foutmeldingen.first().endsWith(".."), qPrintable(wachter.Foutmeldingen.first()));
+        // The long name is shortened in the middle.
+        QVERIFY2(wachter.Foutmeldingen.first().size() < 160, qPrintable(wachter.Foutmeldingen.first()));
+    }
+    QStringList verwacht = daarna;
+    std::sort(verwacht.begin(), verwacht.end());
+    QCOMPARE(Inhoudsopgave(map.path()), verwacht);
+    if (vooraf.contains("doel/"))
+        QCOMPARE(Inhoudsopgave(map.filePath("doel")), QStringList{"c.pdf"});
+}
+
+// Printing again over a worksheet and confirming the overwrite: the key
+// beside the new sheet is the new sheet's key; no second key appears.
+void TstAfdrukken::herdruk()
+{
+    QTemporaryDir map;
+    Dialoogwachter wachter;
+    wachter.Pdf = map.filePath("blad.pdf");
+    Venster v;
+    QVERIFY(v.toon());
+    for (int keer = 1; keer <= 2; ++keer) {
+        if (keer == 2) {
+            v.form()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(v.form()));
+        }
+        QVERIFY(PrintMetOplossingen(v));
+        QTRY_COMPARE(wachter.PrinterSetups, keer);
+        QTRY_COMPARE(Sommen(map.filePath("blad-oplossingen.pdf")).size(), 40);
+    }
+    QCOMPARE(wachter.Foutmeldingen, QStringList());
+    QCOMPARE(Inhoudsopgave(map.path()), (QStringList{"blad-oplossingen.pdf", "blad.pdf"}));
+    const QList<QStringList> blad = Sommen(map.filePath("blad.pdf"));
+    const QList<QStringList> sleutel = Sommen(map.filePath("blad-oplossingen.pdf"));
+    QCOMPARE(blad.size(), 40);
+    for (qsizetype i = 0; i < 40; ++i)
+        QCOMPARE(sleutel[i].mid(0, 2), blad[i].mid(0, 2));
+}
+
+// A file the user may write in a folder where they may not make files: the
+// file is replaced whole, and nothing else appears.
+void TstAfdrukken::vasteMap()
+{
+    QTemporaryDir map;
+    QVERIFY(QDir(map.path()).mkdir("vast"));
+    const QString doel = map.filePath("vast/blad.pdf");
+    Schrijf(doel, "oud");
+    QVERIFY(::chmod(QFile::encodeName(doel).constData(), 0666) == 0);
+    // Root may make files anywhere: the print runs as nobody, the folder
+    // stays root's. Anyone else takes the right away from themselves.
+    const bool root = ::geteuid() == 0;
+    QVERIFY(::chmod(QFile::encodeName(map.path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(map.filePath("vast")).constData(), root ? 0755 : 0555) == 0);
+    {
+        const AlsGebruiker niemand(root ? 65534 : 0);
+        QVERIFY(::faccessat(AT_FDCWD, QFile::encodeName(map.filePath("vast")).constData(), W_OK, AT_EACCESS) != 0);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(doel);
+        QTextDocument document;
+        document.setPlainText(Regels(Blad::Werkblad).join('\n'));
+        try {
+            DrukDocumentAf(document, printer, true);
+        } catch (const AfdrukFout& fout) {
+            QFAIL(fout.what());
+        }
+    }
+    QVERIFY(::chmod(QFile::encodeName(map.filePath("vast")).constData(), 0755) == 0);
+    QVERIFY(Tekstregels(doel).contains("Punten :"));
+    QCOMPARE(Inhoudsopgave(map.filePath("vast")), QStringList{"blad.pdf"});
+}
+
+void TstAfdrukken::eenPagina_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("formaat");
+    QTest::addColumn<QPageLayout::Orientation>("stand");
+    QTest::addColumn<Blad>("blad");
+    for (const auto& [formaat, naam] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "US Letter"},
+                                        std::pair{QPageSize::A5, "A5"}, std::pair{QPageSize::A6, "A6"}}) {
+        QTest::addRow("%s, worksheet", naam) << formaat << QPageLayout::Portrait << Blad::Werkblad;
+        QTest::addRow("%s, solutions", naam) << formaat << QPageLayout::Portrait << Blad::Oplossingen;
+    }
+    QTest::newRow("A5 landscape, worksheet") << QPageSize::A5 << QPageLayout::Landscape << Blad::Werkblad;
+}
+
+// A sheet fitted to the page: one page, and every row line whole on one
+// line of text, each sum with its own product.
+void TstAfdrukken::eenPagina()
+{
+    QFETCH(QPageSize::PageSizeId, formaat);
+    QFETCH(QPageLayout::Orientation, stand);
+    QFETCH(Blad, blad);
+    QTemporaryDir map;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(map.filePath("blad.pdf"));
+    printer.setPageSize(QPageSize(formaat));
+    printer.setPageOrientation(stand);
+    printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    const QStringList regels = Regels(blad);
+    QTextDocument document;
+    document.setPlainText(regels.join('\n'));
+    DrukDocumentAf(document, printer, true);
+
+    QCOMPARE(Paginas(printer.outputFileName()), 1);
+    const QStringList gedrukt = Tekstregels(printer.outputFileName());
+    // Row line 1 and 20: "1 x 7 = 7 | 21 x 7 = 147" and "20 x 7 = 140 | 40 x 7 = 280".
+    const QString eerste = blad == Blad::Oplossingen ? "1 x 7 = 7 | 21 x 7 = 147" : "1 x 7 = . . . . . . . . . . | 21 x 7 = . . . . . . . . . .";
+    const QString laatste = blad == Blad::Oplossingen ? "20 x 7 = 140 | 40 x 7 = 280" : "20 x 7 = . . . . . . . . . . | 40 x 7 = . . . . . . . . . .";
+    QVERIFY2(gedrukt.contains(eerste), qPrintable(gedrukt.join('\n')));
+    QVERIFY2(gedrukt.contains(laatste), qPrintable(gedrukt.join('\n')));
+    QCOMPARE(Sommen(printer.outputFileName()).size(), 40);
+    if (blad == Blad::Werkblad)
+        QCOMPARE(gedrukt.last(), QStringLiteral("Punten :"));
+}
+
+void TstAfdrukken::sorteren_data()
+{
+    QTest::addColumn<bool>("gesorteerd");
+    QTest::addColumn<QStringList>("paginas");   // the first word of every page, in order
+    QTest::newRow("collated") << true << QStringList{"Eerste", "Tweede", "Eerste", "Tweede"};
+    QTest::newRow("not collated") << false << QStringList{"Eerste", "Eerste", "Tweede", "Tweede"};
+}
+
+// Two copies of a two-page document to a file, collated or not as chosen.
+void TstAfdrukken::sorteren()
+{
+    QFETCH(bool, gesorteerd);
+    QFETCH(QStringList, paginas);
+    QTemporaryDir map;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(map.filePath("twee.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A6));
+    printer.setCopyCount(2);
+    printer.setCollateCopies(gesorteerd);
+    QStringList regels{"Eerste"};
+    for (int i = 0; i < 30; ++i)
+        regels << QString();
+    regels << "Tweede";
+    QTextDocument document;
+    document.setPlainText(regels.join('\n'));
+    DrukDocumentAf(document, printer);
+    QStringList eerste;
+    int pagina = 0;
+    for (const Woord& woord : Woorden(printer.outputFileName())) {
+        if (woord.Pagina != pagina)
+            eerste << woord.Tekst;
+        pagina = woord.Pagina;
+    }
+    QCOMPARE(eerste, paginas);
 }
 
 QTEST_MAIN(TstAfdrukken)

@@ -10,8 +10,12 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QtTest>
 
+#include <cups/cups.h>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -50,6 +54,36 @@ QList<int> Opdrachten(const QString& wachtrij, const QString& stand)
     return nummers;
 }
 
+// The print system's cupsd, which the fixture started.
+pid_t Cupsd()
+{
+    QFile bestand(QDir(Map()).filePath("pid"));
+    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll().trimmed().toInt() : 0;
+}
+
+bool HeeftNetwerkprinter()
+{
+    return QFile::exists(QDir(Map()).filePath("ippeveprinter.port"));
+}
+
+// An attribute of a job as CUPS holds it: a number or a keyword.
+QString Opdrachtwaarde(int opdracht, const char* naam)
+{
+    ipp_t* vraag = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = QStringLiteral("ipp://localhost/jobs/%1").arg(opdracht).toUtf8();
+    ippAddString(vraag, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(vraag, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, naam);
+    ipp_t* antwoord = cupsDoRequest(CUPS_HTTP_DEFAULT, vraag, "/");
+    ipp_attribute_t* attribuut = ippFindAttribute(antwoord, naam, IPP_TAG_ZERO);
+    QString waarde;
+    if (attribuut && (ippGetValueTag(attribuut) == IPP_TAG_INTEGER || ippGetValueTag(attribuut) == IPP_TAG_ENUM))
+        waarde = QString::number(ippGetInteger(attribuut, 0));
+    else if (attribuut)
+        waarde = QString::fromUtf8(ippGetString(attribuut, 0, nullptr));
+    ippDelete(antwoord);
+    return waarde;
+}
+
 // What the program sent, as CUPS keeps it.
 QString Document(int opdracht)
 {
@@ -66,20 +100,31 @@ public:
         Klok.start(10);
     }
     std::function<void()> TerwijlOpen;
+    // Runs once the setup has taken the choices, before the print step.
+    std::function<void()> NaAccepteren;
+    int Exemplaren = 1;
     QStringList Foutmeldingen;
     QStringList Keuzes;
     bool Gekozen = false;
+    // What the setup offered when it opened: the printer and the copies.
+    QString BijOpenen;
+    int ExemplarenBijOpenen = 0;
 
 private:
     void Kijk()
     {
         QWidget* modaal = QApplication::activeModalWidget();
         if (auto* doos = qobject_cast<QMessageBox*>(modaal)) {
-            if (doos->icon() == QMessageBox::Critical)
+            if (doos->icon() == QMessageBox::Critical) {
                 Foutmeldingen << doos->text();
+                qInfo("error box: %s", qPrintable(doos->text()));
+            }
             doos->accept();
         } else if (auto* setup = qobject_cast<QPrintDialog*>(modaal)) {
             auto* printers = setup->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* exemplaren = setup->findChild<QSpinBox*>(QStringLiteral("copies"));
+            BijOpenen = printers->currentText();
+            ExemplarenBijOpenen = exemplaren->value();
             for (int i = 0; i < printers->count(); ++i)
                 Keuzes << printers->itemText(i);
             const int plaats = printers->findText(Wachtrij);
@@ -88,9 +133,12 @@ private:
                 return;
             }
             printers->setCurrentIndex(plaats);
+            exemplaren->setValue(Exemplaren);
             if (TerwijlOpen)
                 TerwijlOpen();
             Gekozen = true;
+            if (NaAccepteren)
+                QObject::connect(setup, &QDialog::accepted, setup, NaAccepteren);
             setup->accept();
         }
     }
@@ -124,6 +172,9 @@ private slots:
     void naarWachtrij();
     void wachtrijNeemtNiets_data();
     void wachtrijNeemtNiets();
+    void netwerkprinter_data();
+    void netwerkprinter();
+    void klassenset();
 
 private:
     bool Veranderd = false;
@@ -132,8 +183,12 @@ private:
 // Rows that change the print system leave it as the fixture made it.
 void TstPrintsysteem::cleanup()
 {
-    if (std::exchange(Veranderd, false))
-        QVERIFY(Systeem("start"));
+    if (!std::exchange(Veranderd, false))
+        return;
+    // A cupsd a row made hang goes on first, so that it can be stopped.
+    if (const pid_t cupsd = Cupsd())
+        ::kill(cupsd, SIGCONT);
+    QVERIFY(Systeem("start"));
 }
 
 void TstPrintsysteem::naarWachtrij_data()
@@ -185,6 +240,9 @@ void TstPrintsysteem::wachtrijNeemtNiets_data()
                                         << "De printer 'Maalvink_Wissel' bestaat niet (meer)";
     QTest::newRow("cupsd stopped while open") << "Maalvink_Wissel" << "stop"
                                               << "De printer 'Maalvink_Wissel' is niet te bereiken";
+    // cupsd takes the connection and then says nothing.
+    QTest::newRow("cupsd hangs after the setup") << "Maalvink_Wissel" << "hang"
+                                                 << "De printer 'Maalvink_Wissel' is niet te bereiken";
 }
 
 // The error box with a reason, nothing printed, and the hand-over state of
@@ -205,17 +263,125 @@ void TstPrintsysteem::wachtrijNeemtNiets()
         else if (terwijlOpen == "stop")
             QVERIFY(Systeem("stop"));
     };
+    const pid_t cupsd = Cupsd();
+    if (terwijlOpen == "hang") {
+        kiezer.NaAccepteren = [this, cupsd] {
+            Veranderd = true;
+            ::kill(cupsd, SIGSTOP);
+        };
+    }
+    QElapsedTimer duur;
+    duur.start();
     Venster v;
     QVERIFY(v.toon());
     QVERIFY(PrintMetOplossingen(v));
     QTRY_VERIFY2(kiezer.Gekozen, qPrintable(kiezer.Keuzes.join(", ")));
-    QTRY_COMPARE(kiezer.Foutmeldingen.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(kiezer.Foutmeldingen.size(), 1, 20000);
+    if (terwijlOpen == "hang") {
+        ::kill(cupsd, SIGCONT);
+        QVERIFY2(duur.elapsed() < 15000, qPrintable(QString::number(duur.elapsed())));
+    }
     QVERIFY2(kiezer.Foutmeldingen.first().startsWith(reden), qPrintable(kiezer.Foutmeldingen.first()));
     QVERIFY(kiezer.Foutmeldingen.first().endsWith('.'));
+    QVERIFY2(!kiezer.Foutmeldingen.first().endsWith(".."), qPrintable(kiezer.Foutmeldingen.first()));
     QVERIFY(v.form()->Printstand().PrintKlaar);
     QVERIFY(!v.form()->Printstand().PrintGeannuleerd);
     if (terwijlOpen != "stop")
         QCOMPARE(Opdrachten(wachtrij, "all"), eerder);
+}
+
+void TstPrintsysteem::netwerkprinter_data()
+{
+    QTest::addColumn<QString>("wachtrij");
+    QTest::addColumn<QString>("uit");     // when the printer is switched off: "", "before", "during"
+    QTest::addColumn<QString>("zijden");  // the job's sides
+    QTest::addColumn<QString>("reden");   // the error box; empty: none
+    QTest::newRow("IPP Everywhere queue") << "Maalvink_Klas" << "" << "one-sided" << "";
+    QTest::newRow("instance with its options") << "Maalvink_Klas/dubbel" << "" << "two-sided-long-edge" << "";
+    QTest::newRow("printer off before the job") << "Maalvink_Klas" << "before" << ""
+                                                << "De printer 'Maalvink_Klas' is niet te bereiken";
+    QTest::newRow("printer off during the job") << "Maalvink_Klas" << "during" << ""
+                                                << "De printer 'Maalvink_Klas' is niet te bereiken";
+}
+
+// A network printer (ippeveprinter): both sheets printed, an instance with
+// its options; a printer that is gone is said at once, and the jobs do not
+// wait to print later, unattended.
+void TstPrintsysteem::netwerkprinter()
+{
+    QFETCH(QString, wachtrij);
+    QFETCH(QString, uit);
+    QFETCH(QString, zijden);
+    QFETCH(QString, reden);
+    if (!HeeftNetwerkprinter())
+        QSKIP("ippeveprinter is not installed (cups-ipp-utils)");
+    const QString queue = wachtrij.section('/', 0, 0);
+    const QList<int> eerder = Opdrachten(queue, "all");
+    Wachtrijkiezer kiezer(wachtrij);
+    if (uit == "before") {
+        kiezer.TerwijlOpen = [this] {
+            Veranderd = true;
+            QVERIFY(Systeem("ipp-stop"));
+        };
+    }
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintMetOplossingen(v));
+    QTRY_VERIFY2(kiezer.Gekozen, qPrintable(kiezer.Keuzes.join(", ")));
+    QTRY_COMPARE(Opdrachten(queue, "all").size(), eerder.size() + 2);
+    const QList<int> nu = Opdrachten(queue, "all");
+    if (uit == "during") {
+        Veranderd = true;
+        QVERIFY(Systeem("ipp-stop"));
+    }
+    if (reden.isEmpty()) {
+        for (const int opdracht : nu.mid(nu.size() - 2))
+            QTRY_COMPARE_WITH_TIMEOUT(Opdrachtwaarde(opdracht, "job-state"), QString::number(IPP_JSTATE_COMPLETED), 60000);
+        QCOMPARE(Opdrachtwaarde(nu.last() - 1, "sides"), zijden);
+        QCOMPARE(kiezer.Foutmeldingen, QStringList());
+        QCOMPARE(v.zoek<QTextEdit>("Help")->toPlainText(),
+                 QStringLiteral("Het werkblad en één oplossingenblad naar de printer '%1' gestuurd.").arg(wachtrij));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(kiezer.Foutmeldingen.size(), 1, 20000);
+    QVERIFY2(kiezer.Foutmeldingen.first().startsWith(reden), qPrintable(kiezer.Foutmeldingen.first()));
+    QVERIFY2(!kiezer.Foutmeldingen.first().endsWith(".."), qPrintable(kiezer.Foutmeldingen.first()));
+    // Neither sheet waits to print later: both jobs were cancelled.
+    for (const int opdracht : nu.mid(nu.size() - 2))
+        QTRY_COMPARE(Opdrachtwaarde(opdracht, "job-state"), QString::number(IPP_JSTATE_CANCELED));
+}
+
+// A class set: thirty worksheets and one key. The next print starts from
+// the same printer and one copy.
+void TstPrintsysteem::klassenset()
+{
+    const QString wachtrij = QStringLiteral("Maalvink_Proef");
+    const QList<int> eerder = Opdrachten(wachtrij, "all");
+    Wachtrijkiezer kiezer(wachtrij);
+    kiezer.Exemplaren = 30;
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintMetOplossingen(v));
+    QTRY_VERIFY(kiezer.Gekozen);
+    QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 2);
+    const QList<int> nu = Opdrachten(wachtrij, "all");
+    QCOMPARE(Opdrachtwaarde(nu.at(nu.size() - 2), "copies"), QStringLiteral("30"));
+    // CUPS leaves out the copies of a job of one.
+    QVERIFY2(QStringList({"", "1"}).contains(Opdrachtwaarde(nu.last(), "copies")),
+             qPrintable(Opdrachtwaarde(nu.last(), "copies")));
+    QTRY_COMPARE(v.zoek<QTextEdit>("Help")->toPlainText(),
+                 QStringLiteral("30 werkbladen en één oplossingenblad naar de printer 'Maalvink_Proef' gestuurd."));
+
+    kiezer.Gekozen = false;
+    kiezer.Exemplaren = 1;
+    v.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(v.form()));
+    QVERIFY(PrintMetOplossingen(v));
+    QTRY_VERIFY(kiezer.Gekozen);
+    QCOMPARE(kiezer.BijOpenen, wachtrij);
+    QCOMPARE(kiezer.ExemplarenBijOpenen, 1);
+    QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 4);
+    QCOMPARE(kiezer.Foutmeldingen, QStringList());
 }
 
 int main(int argc, char** argv)

@@ -125,15 +125,17 @@ QString WedstrijdBeloftes(const Venster& v)
     return {};
 }
 
-// The help box holds nothing but a control's help text, and the focus is
-// never left on a control that cannot be seen.
+// The help box holds nothing but a control's help text or what the last
+// print did, and the focus is never left on a control that cannot be seen.
 QString HulpBeloftes(const Venster& v)
 {
     auto* help = v.zoek<QTextEdit>("Help");
     const QString tekst = help->toPlainText();
     if (!help->isReadOnly())
         return QStringLiteral("the help box can be typed into");
-    if (!tekst.isEmpty()) {
+    static const QRegularExpression afdrukbericht(
+        QStringLiteral("^(Het werkblad|\\d+ werkbladen|De printer|De afdrukopdracht) .*\\.$"));
+    if (!tekst.isEmpty() && !afdrukbericht.match(tekst).hasMatch()) {
         const QList<QWidget*> alle = v.form()->findChildren<QWidget*>();
         if (std::none_of(alle.begin(), alle.end(), [&](QWidget* w) {
                 // The description is the help text, and a shortcut after it.

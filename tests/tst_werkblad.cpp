@@ -192,6 +192,11 @@ private slots:
     void instellingenGevolgd_data();
     void instellingenGevolgd();
     void printenMislukt();
+    void titelZoalsGetoond_data();
+    void titelZoalsGetoond();
+    void melding_data();
+    void melding();
+    void paginakeuzeVerborgen();
 };
 
 void TstWerkblad::initTestCase()
@@ -547,6 +552,91 @@ void TstWerkblad::printenMislukt()
     QTRY_VERIFY(QFile::exists(wachter.Pdf));
     QCOMPARE(wachter.PrinterSetups, 2);
     QCOMPARE(wachter.Foutmeldingen.size(), 1);
+}
+
+void TstWerkblad::titelZoalsGetoond_data()
+{
+    QTest::addColumn<QString>("titel");     // as pasted into the field
+    QTest::addColumn<QString>("regel");     // the title line printed
+    QTest::newRow("separate accent") << QStringLiteral("Caf\u0065\u0301 No\u0065\u0308l") << QStringLiteral("    Caf\u00e9 No\u00ebl");
+    QTest::newRow("composed already") << QStringLiteral("Groep \u00e9\u00e9n") << QStringLiteral("    Groep \u00e9\u00e9n");
+    QTest::newRow("pasted line break") << QStringLiteral("Klas 4\nTafels") << QStringLiteral("    Klas 4 Tafels");
+    QTest::newRow("Windows line break") << QStringLiteral("Klas 4\r\nTafels") << QStringLiteral("    Klas 4  Tafels");
+}
+
+// The title prints on one line, as the one-line field shows it, with the
+// accents on their letters.
+void TstWerkblad::titelZoalsGetoond()
+{
+    QFETCH(QString, titel);
+    QFETCH(QString, regel);
+    QTemporaryDir map;
+    Dialoogwachter wachter;
+    wachter.Pdf = map.filePath("titel.pdf");
+    Venster v;
+    QVERIFY(v.toon());
+    TPrintDialoog1* dialoog = OpenPrintdialoog(v);
+    QVERIFY(dialoog);
+    dialoog->findChild<QLineEdit*>("Edit1")->setText(titel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(QFile::exists(wachter.Pdf));
+    const QStringList regels = v.zoek<QTextEdit>("RichEdit1")->toPlainText().split('\n');
+    QCOMPARE(regels.size(), 56);
+    QCOMPARE(regels.at(2), regel);
+    QCOMPARE(Tekstregels(wachter.Pdf).first(), regel.simplified());
+}
+
+void TstWerkblad::melding_data()
+{
+    QTest::addColumn<bool>("oplossingen");
+    QTest::addColumn<QString>("zin");   // %1 the folder
+    QTest::newRow("worksheet") << false << "Het werkblad staat in '%1/blad.pdf'.";
+    QTest::newRow("with solutions") << true
+                                    << "Het werkblad staat in '%1/blad.pdf', de oplossingen in '%1/blad-oplossingen.pdf'.";
+}
+
+// After printing, the help box says where the files went.
+void TstWerkblad::melding()
+{
+    QFETCH(bool, oplossingen);
+    QFETCH(QString, zin);
+    QTemporaryDir map;
+    Dialoogwachter wachter;
+    wachter.Pdf = map.filePath("blad.pdf");
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintVia(v, "Melding", oplossingen));
+    QTRY_VERIFY(QFile::exists(wachter.Pdf));
+    QTRY_COMPARE(v.zoek<QTextEdit>("Help")->toPlainText(), zin.arg(map.path()));
+}
+
+// A sheet prints whole: Qt's page ranges and odd or even pages are not
+// offered; copies and collation are.
+void TstWerkblad::paginakeuzeVerborgen()
+{
+    QTemporaryDir map;
+    Dialoogwachter wachter;
+    wachter.Pdf = map.filePath("blad.pdf");
+    QMap<QString, bool> zichtbaar;
+    wachter.BijPrinterSetup = [&zichtbaar] {
+        QWidget* setup = QApplication::activeModalWidget();
+        // Offered: nothing between the widget and the dialog is hidden (the
+        // folded options part shows when the user unfolds it).
+        for (const char* naam : {"gbPrintRange", "pagesRadioButton", "pageSetCombo", "copies", "collate"}) {
+            QWidget* widget = setup->findChild<QWidget*>(QLatin1String(naam));
+            bool aangeboden = widget != nullptr;
+            for (QWidget* w = widget; aangeboden && w && w != setup; w = w->parentWidget())
+                aangeboden = !w->isHidden() || w->objectName() == QLatin1String("QPrintSettingsOutput");
+            zichtbaar[naam] = aangeboden;
+        }
+    };
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintVia(v, "Heel", false));
+    QTRY_VERIFY(QFile::exists(wachter.Pdf));
+    const QMap<QString, bool> verwacht{{"gbPrintRange", false}, {"pagesRadioButton", false}, {"pageSetCombo", false},
+                                       {"copies", true}, {"collate", true}};
+    QCOMPARE(zichtbaar, verwacht);
 }
 
 QTEST_MAIN(TstWerkblad)

@@ -1,6 +1,6 @@
 #include "afdrukken.h"
 
-#include "cupsbron.h"
+#include "cupsdienst.h"
 #include "tekst.h"
 #include "vormgeving.h"
 
@@ -13,11 +13,15 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextDocument>
 
+#include <cups/cups.h>
+#include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +30,14 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+
+QString KorteNaam(const QString& naam)
+{
+    constexpr qsizetype Rand = 30;
+    if (naam.size() <= 2 * Rand + 1)
+        return naam;
+    return naam.left(Rand) + QChar(0x2026) + naam.right(Rand);
+}
 
 namespace {
 
@@ -39,52 +51,55 @@ qreal HalveDuim()
     return (scherm ? qRound(scherm->logicalDotsPerInchY()) : 100) / 2.0;
 }
 
+// One Dutch sentence, then the platform's own words without their full
+// stop: the error box adds one.
 [[noreturn]] void Faal(const QString& reden, const QString& platform = {})
 {
-    throw AfdrukFout(NaarStd(platform.isEmpty() ? reden : reden + QStringLiteral(": ") + platform));
+    QString woorden = platform.trimmed();
+    while (woorden.endsWith(QLatin1Char('.')))
+        woorden.chop(1);
+    throw AfdrukFout(NaarStd(woorden.isEmpty() ? reden : reden + QStringLiteral(": ") + woorden));
 }
 
 QString CupsTekst()
 {
-    return QString::fromUtf8(Cups::LastErrorString());
+    return QString::fromUtf8(cupsLastErrorString());
+}
+
+QString SysteemTekst(int fout)
+{
+    return QString::fromLocal8Bit(std::strerror(fout));
 }
 
 // Qt's CUPS engine begins and ends a job on a queue that is gone, refuses
 // jobs or cannot be reached, and reports nothing: ask CUPS first. A paused
-// queue holds the job until it is resumed, which is no failure.
-void ControleerWachtrij(const QString& naam)
+// queue holds the job until it is resumed, which is no failure. An instance
+// ("Klas7/dubbel") is its queue with options of its own.
+Cupsdienst::Printerstand ControleerWachtrij(const QString& naam)
 {
     if (naam.isEmpty())
         Faal(QStringLiteral("Er is geen printer gekozen"));
-    const QByteArray ruw = naam.toUtf8();
-    cups_dest_t* bestemming = Cups::GetNamedDest(CUPS_HTTP_DEFAULT, ruw.constData(), nullptr);
-    if (!bestemming) {
-        const QString cups = CupsTekst();
-        // libcups gives "not found" also when the scheduler does not answer.
-        http_t* verbinding = Cups::httpConnect2(Cups::Server(), Cups::ippPort(), nullptr, AF_UNSPEC, Cups::Encryption(), 1, 5000, nullptr);
-        if (!verbinding)
+    Cupsdienst::Antwoord antwoord;
+    const auto stand = Cupsdienst::LeesPrinter(Cupsdienst::Wachtrij::Van(naam), antwoord);
+    if (!stand) {
+        if (antwoord.Onbereikbaar)
             Faal(QStringLiteral("De printer '%1' is niet te bereiken: de afdrukdienst (CUPS) op '%2' antwoordt niet")
-                     .arg(naam, QString::fromUtf8(Cups::Server())));
-        Cups::httpClose(verbinding);
-        Faal(QStringLiteral("De printer '%1' bestaat niet (meer)").arg(naam), cups);
+                     .arg(KorteNaam(naam), KorteNaam(QString::fromUtf8(cupsServer()))));
+        Faal(QStringLiteral("De printer '%1' bestaat niet (meer)").arg(KorteNaam(naam)), antwoord.Fout);
     }
-    const char* neemtAan = Cups::GetOption("printer-is-accepting-jobs", bestemming->num_options, bestemming->options);
-    const QString bericht =
-        QString::fromUtf8(Cups::GetOption("printer-state-message", bestemming->num_options, bestemming->options));
-    const bool weigert = neemtAan && qstrcmp(neemtAan, "false") == 0;
-    Cups::FreeDests(1, bestemming);
-    if (weigert)
-        Faal(QStringLiteral("De printer '%1' neemt geen opdrachten aan").arg(naam), bericht);
+    if (!stand->NeemtAan)
+        Faal(QStringLiteral("De printer '%1' neemt geen opdrachten aan").arg(KorteNaam(naam)), stand->Bericht);
+    return *stand;
 }
 
 // The result of handing the job to CUPS, which Qt's engine drops.
 void ControleerOverdracht(const QString& naam)
 {
-    const ipp_status_t status = Cups::LastError();
+    const ipp_status_t status = cupsLastError();
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
-        Faal(QStringLiteral("De printer '%1' neemt geen opdrachten aan").arg(naam), CupsTekst());
+        Faal(QStringLiteral("De printer '%1' neemt geen opdrachten aan").arg(KorteNaam(naam)), CupsTekst());
     if (status >= IPP_STATUS_ERROR_BAD_REQUEST)
-        Faal(QStringLiteral("De printer '%1' heeft de opdracht niet aangenomen").arg(naam), CupsTekst());
+        Faal(QStringLiteral("De printer '%1' heeft de opdracht niet aangenomen").arg(KorteNaam(naam)), CupsTekst());
 }
 
 // The mode a new file gets, or the mode of the file it replaces.
@@ -111,27 +126,55 @@ bool Volledig(const QString& pad)
     return ::fsync(bestand.handle()) == 0;
 }
 
+// The file a name finally stands for: a link, or a chain of links, is
+// followed to its last target, which need not exist yet.
+QString EindDoel(const QString& naam)
+{
+    QFileInfo info(naam);
+    for (int stap = 0; stap < 40 && info.isSymLink(); ++stap)
+        info = QFileInfo(info.symLinkTarget());
+    if (info.isSymLink())
+        Faal(QStringLiteral("Afdrukken naar '%1' kan niet").arg(KorteNaam(naam)), SysteemTekst(ELOOP));
+    return info.absoluteFilePath();
+}
+
 // A PDF is written beside its target and takes its name only when whole, so
 // a failure leaves an earlier file of that name as it was and no part of a
-// PDF behind. The printer keeps the name it was given.
+// PDF behind. Where the folder takes no new file but the file itself may be
+// written, the PDF is made elsewhere and copied into it once whole. The
+// printer keeps the name it was given.
 class Bestandsuitvoer {
 public:
-    Bestandsuitvoer(QPrinter& printer) : Printer(printer), Doel(printer.outputFileName())
+    Bestandsuitvoer(QPrinter& printer) : Printer(printer), Doel(printer.outputFileName()), Echt(EindDoel(Doel))
     {
-        QFileInfo info(Doel);
-        if (info.isSymLink())
-            info = QFileInfo(info.symLinkTarget());
-        Echt = info.absoluteFilePath();
+        const QFileInfo info(Echt);
         if (info.exists() && !info.isFile())
-            Faal(QStringLiteral("Afdrukken naar '%1' kan niet: het is geen gewoon bestand").arg(Doel));
-        QTemporaryFile tijdelijk(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.pdf").arg(info.fileName())));
-        if (!tijdelijk.open())
-            Faal(QStringLiteral("Het bestand '%1' kan niet worden geschreven").arg(Doel), OorzaakVan(info));
+            Faal(QStringLiteral("Afdrukken naar '%1' kan niet: het is geen gewoon bestand").arg(KorteNaam(Doel)));
+        if (QFile::encodeName(info.fileName()).size() > NAME_MAX)
+            Faal(QStringLiteral("Het bestand '%1' kan niet worden geschreven").arg(KorteNaam(Doel)),
+                 SysteemTekst(ENAMETOOLONG));
+        // A short name of its own: the target's name may already be as long
+        // as the file system allows.
+        QTemporaryFile tijdelijk(info.absoluteDir().filePath(QStringLiteral(".maalvink-XXXXXX.pdf")));
+        if (!tijdelijk.open()) {
+            const int fout = !info.absoluteDir().exists() ? ENOENT : EACCES;
+            if (fout != EACCES || !info.exists() || ::faccessat(AT_FDCWD, QFile::encodeName(Echt).constData(), W_OK, AT_EACCESS) != 0)
+                Faal(QStringLiteral("Het bestand '%1' kan niet worden geschreven").arg(KorteNaam(Doel)),
+                     SysteemTekst(fout));
+            tijdelijk.setFileTemplate(QDir(QDir::tempPath()).filePath(QStringLiteral("maalvink-XXXXXX.pdf")));
+            if (!tijdelijk.open())
+                Faal(QStringLiteral("Het bestand '%1' kan niet worden geschreven").arg(KorteNaam(Doel)),
+                     tijdelijk.errorString());
+            Kopieren = true;
+        }
         tijdelijk.setAutoRemove(false);
         Tijdelijk = tijdelijk.fileName();
         tijdelijk.close();
         ::chmod(QFile::encodeName(Tijdelijk).constData(), Bestandsmodus(Echt));
         Printer.setOutputFileName(Tijdelijk);
+        // An empty or refused name would turn the printer back to a queue.
+        if (Tijdelijk.isEmpty() || Printer.outputFormat() != QPrinter::PdfFormat)
+            Faal(QStringLiteral("Het bestand '%1' kan niet worden geschreven").arg(KorteNaam(Doel)));
     }
 
     ~Bestandsuitvoer()
@@ -144,28 +187,38 @@ public:
     Bestandsuitvoer(const Bestandsuitvoer&) = delete;
     Bestandsuitvoer& operator=(const Bestandsuitvoer&) = delete;
 
-    void RondAf()
+    // The file written, as the user named it.
+    QString RondAf()
     {
         if (!Volledig(Tijdelijk))
-            Faal(QStringLiteral("Het bestand '%1' is niet volledig geschreven; is de schijf vol?").arg(Doel));
-        if (::rename(QFile::encodeName(Tijdelijk).constData(), QFile::encodeName(Echt).constData()) != 0)
-            Faal(QStringLiteral("Het bestand '%1' kon niet worden vervangen").arg(Doel),
-                 QString::fromLocal8Bit(std::strerror(errno)));
-        Tijdelijk.clear();
+            Faal(QStringLiteral("Het bestand '%1' is niet volledig geschreven; is de schijf vol?").arg(KorteNaam(Doel)));
+        if (Kopieren)
+            KopieerNaarDoel();
+        else if (::rename(QFile::encodeName(Tijdelijk).constData(), QFile::encodeName(Echt).constData()) != 0)
+            Faal(QStringLiteral("Het bestand '%1' kon niet worden vervangen").arg(KorteNaam(Doel)), SysteemTekst(errno));
+        else
+            Tijdelijk.clear();
+        return Doel;
     }
 
 private:
-    static QString OorzaakVan(const QFileInfo& info)
+    void KopieerNaarDoel()
     {
-        if (!info.absoluteDir().exists())
-            return QString::fromLocal8Bit(std::strerror(ENOENT));
-        return QString::fromLocal8Bit(std::strerror(EACCES));
+        QFile bron(Tijdelijk);
+        QFile doel(Echt);
+        if (!bron.open(QIODevice::ReadOnly) || !doel.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            Faal(QStringLiteral("Het bestand '%1' kan niet worden geschreven").arg(KorteNaam(Doel)), doel.errorString());
+        const QByteArray inhoud = bron.readAll();
+        if (doel.write(inhoud) != inhoud.size() || !doel.flush() || ::fsync(doel.handle()) != 0)
+            Faal(QStringLiteral("Het bestand '%1' is niet volledig geschreven; is de schijf vol?").arg(KorteNaam(Doel)),
+                 doel.errorString());
     }
 
     QPrinter& Printer;
     const QString Doel;
-    QString Echt;
+    const QString Echt;
     QString Tijdelijk;
+    bool Kopieren = false;
 };
 
 } // namespace
@@ -190,27 +243,52 @@ void RichtDocumentIn(QTextDocument& document)
     document.setDefaultTextOption(optie);
 }
 
-void DrukDocumentAf(const QTextDocument& document, QPrinter& printer)
+Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool opEenPagina)
 {
     const std::unique_ptr<QTextDocument> kopie(document.clone());
     RichtDocumentIn(*kopie);
     QAbstractTextDocumentLayout* opmaak = kopie->documentLayout();
     opmaak->setPaintDevice(&printer);
-    const QSizeF pagina = printer.pageRect(QPrinter::DevicePixel).size();
+    const QSizeF papier = printer.pageRect(QPrinter::DevicePixel).size();
+    QSizeF pagina = papier;
+    qreal schaal = 1;
+    if (opEenPagina) {
+        // Laid out unbroken, then made smaller where the page is too narrow
+        // for a line or too short for the text; empty lines at the end need
+        // no room.
+        kopie->setPageSize(QSizeF(1e7, 1e7));
+        qreal hoogte = 0;
+        for (QTextBlock blok = kopie->begin(); blok.isValid(); blok = blok.next()) {
+            if (!blok.text().trimmed().isEmpty())
+                hoogte = opmaak->blockBoundingRect(blok).bottom();
+        }
+        const qreal breedte = kopie->idealWidth();
+        schaal = std::min({qreal(1), breedte > 0 ? papier.width() / breedte : 1, hoogte > 0 ? papier.height() / hoogte : 1});
+        pagina = papier / schaal;
+    }
     kopie->setPageSize(pagina);
 
     const bool naarWachtrij = printer.outputFormat() == QPrinter::NativeFormat;
     const QString printernaam = printer.printerName();
-    if (naarWachtrij)
-        ControleerWachtrij(printernaam);
+    Afdruk afdruk;
+    int hoogsteOpdracht = 0;
+    if (naarWachtrij) {
+        afdruk.Gepauzeerd = ControleerWachtrij(printernaam).Gepauzeerd;
+        afdruk.Wachtrij = Cupsdienst::Wachtrij::Van(printernaam).Naam;
+        hoogsteOpdracht = Cupsdienst::HoogsteOpdracht();
+    } else if (printer.outputFileName().isEmpty()) {
+        // Qt sends a file output without a name to the default queue.
+        Faal(QStringLiteral("Er is geen bestandsnaam gekozen"));
+    }
     std::optional<Bestandsuitvoer> bestand;
-    if (!naarWachtrij && !printer.outputFileName().isEmpty())
+    if (!naarWachtrij)
         bestand.emplace(printer);
 
     // Every line whole on one page: the page where its top lies, or the next
     // one when it would cross the page's foot. Qt 6.4's layout moves such a
     // line itself; Qt 6.8's leaves it across the break, below the printable
-    // area, so it is moved here, with every line after it.
+    // area, so it is moved here, with every line after it. A sheet made to
+    // fit one page keeps every line on it.
     struct Regel {
         QTextLine Lijn;
         QPointF Blok;
@@ -223,52 +301,87 @@ void DrukDocumentAf(const QTextDocument& document, QPrinter& printer)
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine lijn = layout->lineAt(i);
             const qreal boven = plaats.y() + lijn.y() + verschuiving;
-            auto nummer = static_cast<std::size_t>(std::floor(boven / pagina.height()));
+            auto nummer = static_cast<std::size_t>(std::max(0.0, std::floor(boven / pagina.height())));
             const qreal voet = static_cast<qreal>(nummer + 1) * pagina.height();
-            if (boven + lijn.height() > voet && lijn.height() <= pagina.height()) {
+            if (!opEenPagina && boven + lijn.height() > voet && lijn.height() <= pagina.height()) {
                 verschuiving += voet - boven;
                 ++nummer;
             }
+            if (opEenPagina)
+                nummer = 0;
             if (nummer >= perPagina.size())
                 perPagina.resize(nummer + 1);
             perPagina[nummer].push_back({lijn, plaats + QPointF(0, verschuiving)});
         }
     }
+    // Empty pages at the end (empty lines after the last text) stay unprinted.
+    while (perPagina.size() > 1
+           && std::all_of(perPagina.back().begin(), perPagina.back().end(),
+                          [](const Regel& r) { return r.Lijn.textLength() == 0 || r.Lijn.naturalTextWidth() <= 0; }))
+        perPagina.pop_back();
+
+    // Copies Qt leaves to us (to a file) are made here, collated or not as chosen.
+    const int exemplaren = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    const bool gesorteerd = printer.collateCopies();
+    std::vector<std::size_t> volgorde;
+    for (int exemplaar = 0; exemplaar < exemplaren; ++exemplaar) {
+        for (std::size_t nummer = 0; nummer < perPagina.size(); ++nummer)
+            volgorde.push_back(nummer);
+    }
+    if (!gesorteerd)
+        std::stable_sort(volgorde.begin(), volgorde.end());
 
     QPainter schilder;
     if (!schilder.begin(&printer))
-        Faal(QStringLiteral("Op de printer '%1' kan geen afdrukopdracht beginnen").arg(printernaam));
-    const int exemplaren = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
-    for (int exemplaar = 0; exemplaar < exemplaren; ++exemplaar) {
-        for (std::size_t nummer = 0; nummer < perPagina.size(); ++nummer) {
-            if ((exemplaar > 0 || nummer > 0) && !printer.newPage())
-                Faal(QStringLiteral("De printer '%1' begint geen nieuwe pagina").arg(printernaam));
-            const qreal boven = static_cast<qreal>(nummer) * pagina.height();
-            schilder.save();
-            schilder.setClipRect(QRectF(QPointF(0, 0), pagina));
-            schilder.translate(0, -boven);
-            schilder.setPen(Qt::black);
-            for (const Regel& regel : perPagina[nummer])
-                regel.Lijn.draw(&schilder, regel.Blok);
-            schilder.restore();
-        }
+        Faal(QStringLiteral("Op de printer '%1' kan geen afdrukopdracht beginnen").arg(KorteNaam(printernaam)));
+    for (std::size_t stap = 0; stap < volgorde.size(); ++stap) {
+        const std::size_t nummer = volgorde[stap];
+        if (stap > 0 && !printer.newPage())
+            Faal(QStringLiteral("De printer '%1' begint geen nieuwe pagina").arg(KorteNaam(printernaam)));
+        const qreal boven = static_cast<qreal>(nummer) * pagina.height();
+        schilder.save();
+        schilder.scale(schaal, schaal);
+        schilder.setClipRect(QRectF(QPointF(0, 0), pagina));
+        schilder.translate(0, -boven);
+        schilder.setPen(Qt::black);
+        for (const Regel& regel : perPagina[nummer])
+            regel.Lijn.draw(&schilder, regel.Blok);
+        schilder.restore();
     }
     if (!schilder.end())
-        Faal(QStringLiteral("De afdrukopdracht op '%1' kon niet worden afgesloten").arg(printernaam));
-    if (naarWachtrij)
+        Faal(QStringLiteral("De afdrukopdracht op '%1' kon niet worden afgesloten").arg(KorteNaam(printernaam)));
+    if (naarWachtrij) {
         ControleerOverdracht(printernaam);
+        afdruk.Opdrachten = Cupsdienst::NieuweOpdrachten(afdruk.Wachtrij, hoogsteOpdracht);
+    }
     if (bestand)
-        bestand->RondAf();
+        afdruk.Bestand = bestand->RondAf();
+    return afdruk;
 }
 
-QString OplossingenBestand(const QString& bestand)
+QString OplossingenBestand(const QString& bestand, bool naastVervangen)
 {
     const qsizetype naam = bestand.lastIndexOf(QLatin1Char('/')) + 1;
     const qsizetype punt = bestand.lastIndexOf(QLatin1Char('.'));
     const qsizetype einde = punt > naam ? punt : bestand.size();
-    const QString stam = bestand.left(einde) + QStringLiteral("-oplossingen");
-    QString kandidaat = stam + bestand.mid(einde);
+    const QString achtervoegsel = bestand.mid(einde);
+    // A name as long as the file system allows leaves no room for
+    // "-oplossingen": its stem gives way at the end.
+    QString stamnaam = bestand.mid(naam, einde - naam);
+    const auto tePlaats = [&] {
+        return QFile::encodeName(stamnaam + QStringLiteral("-oplossingen-99") + achtervoegsel).size() > NAME_MAX;
+    };
+    while (!stamnaam.isEmpty() && tePlaats()) {
+        stamnaam.chop(1);
+        if (!stamnaam.isEmpty() && stamnaam.back().isHighSurrogate())
+            stamnaam.chop(1);
+    }
+    const QString stam = bestand.left(naam) + stamnaam + QStringLiteral("-oplossingen");
+    QString kandidaat = stam + achtervoegsel;
+    // The key beside a sheet that was just replaced is that sheet's key.
+    if (naastVervangen && !QFileInfo(EindDoel(kandidaat)).isDir())
+        return kandidaat;
     for (int volgnummer = 2; QFileInfo::exists(kandidaat) || QFileInfo(kandidaat).isSymLink(); ++volgnummer)
-        kandidaat = stam + QLatin1Char('-') + QString::number(volgnummer) + bestand.mid(einde);
+        kandidaat = stam + QLatin1Char('-') + QString::number(volgnummer) + achtervoegsel;
     return kandidaat;
 }

@@ -2,11 +2,13 @@
 // Printing a plain text document over the whole printable area of a page,
 // in the worksheet's font.
 
+#include <QList>
+#include <QString>
+
 #include <stdexcept>
 
 class QFont;
 class QPrinter;
-class QString;
 class QTextDocument;
 
 // Times New Roman 12 pt (its metric twin where that is what the system
@@ -24,17 +26,32 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A long name shortened in the middle, for a message.
+QString KorteNaam(const QString& naam);
+
+// What a print job became: jobs on a queue, or a file.
+struct Afdruk {
+    QString Wachtrij;          // the queue (without its instance)
+    QList<int> Opdrachten;     // its jobs that the print made
+    bool Gepauzeerd = false;   // the queue was paused: the jobs wait
+    QString Bestand;           // the file written, as named
+};
+
 // Prints the document as one job over the whole printable area of the
 // printer's page, page after page as needed, every line once. Throws
 // AfdrukFout when the job is not handed over whole: a print queue that is
 // gone, unreachable or refuses jobs, or a file that could not be written. A
 // file is written beside its target and takes its place only when complete,
 // so a failure leaves an earlier file of that name as it was. The printer
-// keeps its settings, its output file name included.
-void DrukDocumentAf(const QTextDocument& document, QPrinter& printer);
+// keeps its settings, its output file name included. A link is followed to
+// the file it finally names. opEenPagina: the document is made smaller
+// where needed so that it fits one page, every line whole.
+Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool opEenPagina = false);
 
 // Where the solutions go when the sheets are printed to a file: a free name
 // beside it, so that no file is replaced that nobody named. "werkblad.pdf"
 // gives "werkblad-oplossingen.pdf", or when that exists
-// "werkblad-oplossingen-2.pdf", "-3" and so on.
-QString OplossingenBestand(const QString& bestand);
+// "werkblad-oplossingen-2.pdf", "-3" and so on. naastVervangen: the
+// worksheet replaced an earlier one, and its key replaces that one's key,
+// "werkblad-oplossingen.pdf". A stem too long for the file system is cut.
+QString OplossingenBestand(const QString& bestand, bool naastVervangen = false);

@@ -119,6 +119,7 @@ void TForm1::BouwVenster()
     connect(Instellingen, &Instellingenpaneel::invoerBevestigd, Blad, &Oefenblad::FocusEersteAntwoord);
     connect(Instellingen, &Instellingenpaneel::timerMinutenAanvaard, Timer, &Wedstrijd::TimerMinutenAanvaard);
     connect(Schriftelijk, &Werkblad::dialoogGesloten, this, &TForm1::PrintDialoogGesloten);
+    connect(Schriftelijk, &Werkblad::gemeld, Uitleg, &Hulp::Bericht);
     // What the pupil sees happen is also said, for the pupil who cannot see it.
     connect(Blad, &Oefenblad::gecontroleerd, Uitleg, [this] { Uitleg->Meld(Blad->Uitkomst()); });
     // Locking the sheet sends a flood of state changes, and a screen reader

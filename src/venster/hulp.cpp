@@ -171,6 +171,12 @@ void Hulp::Meld(const QString& tekst)
     Spreker->Zeg(tekst);
 }
 
+void Hulp::Bericht(const QString& tekst)
+{
+    HelpVak->setPlainText(tekst);
+    Meld(tekst);
+}
+
 void Hulp::OKKnopClick()
 {
     // Hiding the button that has the focus would pass the focus on to an

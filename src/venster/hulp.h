@@ -36,6 +36,8 @@ public:
     // Has a screen reader speak the text where the pupil is, without moving
     // the focus or changing what the window shows.
     void Meld(const QString& tekst);
+    // A message of the program in the help box, said as well.
+    void Bericht(const QString& tekst);
 
 private:
     void HulpMuisBeweging(QWidget* onder);

@@ -8,9 +8,14 @@
 #include "tekst.h"
 #include "vormgeving.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextEdit>
+#include <QEvent>
+#include <QTimer>
 
 namespace {
 
@@ -22,6 +27,51 @@ QString Regels(const std::vector<std::string>& regels)
         tekst << NaarQt(regel);
     return tekst.join(QLatin1Char('\n'));
 }
+
+// The title as the one-line field shows it: a line break shows as a blank,
+// and a letter with a separate accent prints as the one letter.
+QString TitelZoalsGetoond(const QString& titel)
+{
+    QString regel = titel.normalized(QString::NormalizationForm_C);
+    for (QChar& teken : regel) {
+        if (teken == QLatin1Char('\n') || teken == QLatin1Char('\r') || teken == QChar::LineSeparator
+            || teken == QChar::ParagraphSeparator)
+            teken = QLatin1Char(' ');
+    }
+    return regel;
+}
+
+// The wait cursor while the print service is asked and the sheets made.
+class Wachtcursor {
+public:
+    Wachtcursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Wachtcursor() { QGuiApplication::restoreOverrideCursor(); }
+    Wachtcursor(const Wachtcursor&) = delete;
+    Wachtcursor& operator=(const Wachtcursor&) = delete;
+};
+
+// Keeps Qt's page ranges and odd or even pages hidden, whatever the
+// options say: Qt shows them again when the dialog opens and when another
+// printer is chosen. The sheets are printed whole.
+class Paginakeuzeverberger : public QObject {
+public:
+    explicit Paginakeuzeverberger(QPrintDialog& dialoog)
+    {
+        for (const char* naam : {"gbPrintRange", "pageSetCombo", "pageSetLabel"}) {
+            if (auto* keuze = dialoog.findChild<QWidget*>(QLatin1String(naam))) {
+                keuze->hide();
+                keuze->installEventFilter(this);
+            }
+        }
+    }
+
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override
+    {
+        if (gebeurtenis->type() == QEvent::ShowToParent)
+            static_cast<QWidget*>(object)->hide();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -60,6 +110,10 @@ Werkblad::~Werkblad()
 void Werkblad::Verbind()
 {
     Foutpoort::Verbind(Venster, Image3, &Plaatje::geklikt, this, [this] { Image3Click(); });
+    connect(&Wacht, &Opdrachtwacht::mislukt, this, [this](const QString& reden) {
+        emit gemeld(reden + QLatin1Char('.'));
+        Foutpoort::Veilig(Venster, [&reden] { throw AfdrukFout(NaarStd(reden)); });
+    });
 }
 
 bool Werkblad::DialoogOpen() const
@@ -91,11 +145,21 @@ void Werkblad::PrintSchriftelijkeOefening()
 {
     if (!Overdracht.PrintKlaar || Overdracht.PrintGeannuleerd)
         return;
+    // The destination last used stays; the number of copies starts at one.
     if (!Printer)
         Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    Printer->setCopyCount(1);
+    Printer->setFromTo(0, 0);
+    Printer->setPrintRange(QPrinter::AllPages);
     QPrintDialog printerSetup(Printer.get(), Venster);
     printerSetup.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-    printerSetup.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // What the sheets honour: a page range or odd and even pages of a
+    // one-page sheet would print a part of it, or nothing.
+    printerSetup.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies
+                            | QAbstractPrintDialog::PrintShowPageSize);
+    // Qt shows its widgets anew when the dialog opens and when another
+    // printer is chosen.
+    const Paginakeuzeverberger verberger(printerSetup);
     Overdracht.PrintKlaar = printerSetup.exec() == QDialog::Accepted;
     // Without a window manager nobody hands the focus back once the setup
     // has closed; coming back from it is no activation.
@@ -112,29 +176,67 @@ void Werkblad::PrintSchriftelijkeOefening()
         opgave.Product = ProductTekst(opgave.Vermenigvuldigtal, opgave.Vermenigvuldiger);
     }
 
-    DrukBlad(Blad::Werkblad);
-    if (Overdracht.PrintOplossingen)
-        DrukBlad(Blad::Oplossingen);
+    const Wachtcursor wachten;
+    const QString bestand = Printer->outputFormat() == QPrinter::PdfFormat ? Printer->outputFileName() : QString();
+    // Printing over an earlier worksheet replaces its key as well, so the key
+    // beside a sheet is always that sheet's.
+    const QString oplossingen = bestand.isEmpty() || !Overdracht.PrintOplossingen
+        ? QString()
+        : OplossingenBestand(bestand, QFileInfo::exists(bestand));
+    const int exemplaren = Printer->copyCount();
+    const Afdruk werkblad = DrukBlad(Blad::Werkblad, bestand);
+    Afdruk sleutel;
+    if (Overdracht.PrintOplossingen) {
+        // One key for the teacher, whatever the number of worksheets.
+        Printer->setCopyCount(1);
+        sleutel = DrukBlad(Blad::Oplossingen, oplossingen);
+    }
+    Printer->setCopyCount(1);
+    if (!werkblad.Wachtrij.isEmpty())
+        Wacht.Volg(werkblad.Wachtrij, werkblad.Opdrachten + sleutel.Opdrachten, werkblad.Gepauzeerd);
+    emit gemeld(Verslag(werkblad, sleutel, exemplaren));
+}
+
+// One short sentence on where the sheets went.
+QString Werkblad::Verslag(const Afdruk& werkblad, const Afdruk& sleutel, int exemplaren) const
+{
+    const bool metSleutel = Overdracht.PrintOplossingen;
+    if (!werkblad.Bestand.isEmpty()) {
+        QString zin = QStringLiteral("Het werkblad staat in '%1'").arg(KorteNaam(werkblad.Bestand));
+        if (metSleutel)
+            zin += QStringLiteral(", de oplossingen in '%1'").arg(KorteNaam(sleutel.Bestand));
+        return zin + QLatin1Char('.');
+    }
+    QString zin = exemplaren > 1
+        ? QStringLiteral("%1 werkbladen").arg(exemplaren)
+        : QStringLiteral("Het werkblad");
+    if (metSleutel)
+        zin += QStringLiteral(" en één oplossingenblad");
+    zin += QStringLiteral(" naar de printer '%1'").arg(KorteNaam(Printer->printerName()));
+    zin += werkblad.Gepauzeerd ? QStringLiteral("; die is gepauzeerd en drukt ze als hij weer aan staat.")
+                               : QStringLiteral(" gestuurd.");
+    return zin;
 }
 
 // One pass: the sheet into the document, the document to the printer as
-// one job with an empty title.
-void Werkblad::DrukBlad(Blad blad)
+// one job with an empty title, fitted to one page; to a file: to bestand.
+Afdruk Werkblad::DrukBlad(Blad blad, const QString& bestand)
 {
-    RichEdit1->setPlainText(
-        Regels(BladRegels(Opgaven, blad, NaarStd(Overdracht.PrintTitel), NaarStd(Scheidingsregel))));
+    RichEdit1->setPlainText(Regels(
+        BladRegels(Opgaven, blad, NaarStd(TitelZoalsGetoond(Overdracht.PrintTitel)), NaarStd(Scheidingsregel))));
     Printer->setDocName(QString());
-    const QString bestand = Printer->outputFileName();
-    const bool eigenBestand = blad == Blad::Oplossingen && !bestand.isEmpty();
-    if (eigenBestand)
-        Printer->setOutputFileName(OplossingenBestand(bestand));
-    try {
-        DrukDocumentAf(*RichEdit1->document(), *Printer);
-    } catch (...) {
-        if (eigenBestand)
-            Printer->setOutputFileName(bestand);
-        throw;
-    }
+    const QString eerder = Printer->outputFileName();
+    const bool eigenBestand = !bestand.isEmpty() && bestand != eerder;
     if (eigenBestand)
         Printer->setOutputFileName(bestand);
+    try {
+        const Afdruk afdruk = DrukDocumentAf(*RichEdit1->document(), *Printer, true);
+        if (eigenBestand)
+            Printer->setOutputFileName(eerder);
+        return afdruk;
+    } catch (...) {
+        if (eigenBestand)
+            Printer->setOutputFileName(eerder);
+        throw;
+    }
 }

@@ -4,7 +4,9 @@
 // composes the worksheet (and the solutions sheet) in the hidden document
 // RichEdit1 and prints them.
 
+#include "afdrukken.h"
 #include "bladregels.h"
+#include "opdrachtwacht.h"
 #include "printdialoog.h"
 
 #include <QObject>
@@ -41,10 +43,13 @@ signals:
     // The print dialog was answered and has closed; the main window owes
     // itself an activation.
     void dialoogGesloten();
+    // Where a print run went, or why it failed, in one sentence.
+    void gemeld(const QString& tekst);
 
 private:
     void Image3Click();
-    void DrukBlad(Blad blad);
+    Afdruk DrukBlad(Blad blad, const QString& bestand);
+    QString Verslag(const Afdruk& werkblad, const Afdruk& sleutel, int exemplaren) const;
 
     Oefenblad& BladOpScherm;
     QWidget* Venster;
@@ -55,4 +60,5 @@ private:
     Opgaventabel Opgaven;
     QPointer<TPrintDialoog1> PrintDialoog;
     std::unique_ptr<QPrinter> Printer;
+    Opdrachtwacht Wacht;
 };

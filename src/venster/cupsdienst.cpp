@@ -1,0 +1,212 @@
+#include "cupsdienst.h"
+
+#include <QUrl>
+
+#include <cups/cups.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace Cupsdienst {
+
+namespace {
+
+// A service that accepts the connection and then says nothing would block
+// libcups's default connection without end.
+constexpr int VerbindMs = 3000;
+constexpr double AntwoordS = 5.0;
+
+struct Sluiter {
+    void operator()(http_t* verbinding) const { httpClose(verbinding); }
+};
+using Verbinding = std::unique_ptr<http_t, Sluiter>;
+
+Verbinding Verbind()
+{
+    http_t* verbinding =
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, VerbindMs, nullptr);
+    if (verbinding)
+        httpSetTimeout(verbinding, AntwoordS, nullptr, nullptr);
+    return Verbinding(verbinding);
+}
+
+QString Tekst(const char* tekst)
+{
+    return QString::fromUtf8(tekst ? tekst : "");
+}
+
+// All values of an attribute, joined by commas.
+QString Waarden(ipp_t* antwoord, const char* naam)
+{
+    ipp_attribute_t* attribuut = ippFindAttribute(antwoord, naam, IPP_TAG_ZERO);
+    QStringList waarden;
+    for (int i = 0; attribuut && i < ippGetCount(attribuut); ++i)
+        waarden << Tekst(ippGetString(attribuut, i, nullptr));
+    return waarden.join(QLatin1Char(','));
+}
+
+} // namespace
+
+Wachtrij Wachtrij::Van(const QString& printernaam)
+{
+    const qsizetype streep = printernaam.indexOf(QLatin1Char('/'));
+    if (streep < 0)
+        return {printernaam, {}};
+    return {printernaam.left(streep), printernaam.mid(streep + 1)};
+}
+
+namespace {
+
+std::optional<Printerstand> VraagPrinter(const Wachtrij& wachtrij, Antwoord& antwoord);
+
+} // namespace
+
+// libcups does not always keep to the connection's timeout (a service that
+// took the connection and stopped): the question is asked on a thread of its
+// own, and given up after a bounded wait.
+std::optional<Printerstand> LeesPrinter(const Wachtrij& wachtrij, Antwoord& antwoord)
+{
+    using Uitkomst = std::pair<std::optional<Printerstand>, Antwoord>;
+    auto taak = std::make_shared<std::packaged_task<Uitkomst()>>([wachtrij] {
+        Antwoord eigen;
+        auto stand = VraagPrinter(wachtrij, eigen);
+        return Uitkomst{std::move(stand), eigen};
+    });
+    std::future<Uitkomst> uitkomst = taak->get_future();
+    std::thread([taak] { (*taak)(); }).detach();
+    if (uitkomst.wait_for(std::chrono::milliseconds(VerbindMs) + std::chrono::duration<double>(AntwoordS))
+        != std::future_status::ready) {
+        antwoord = {QStringLiteral("geen antwoord"), true};
+        return std::nullopt;
+    }
+    Uitkomst klaar = uitkomst.get();
+    antwoord = klaar.second;
+    return klaar.first;
+}
+
+namespace {
+
+std::optional<Printerstand> VraagPrinter(const Wachtrij& wachtrij, Antwoord& antwoord)
+{
+    const Verbinding verbinding = Verbind();
+    if (!verbinding) {
+        antwoord = {Tekst(cupsLastErrorString()), true};
+        return std::nullopt;
+    }
+    const QByteArray naam = wachtrij.Naam.toUtf8();
+    const QByteArray instantie = wachtrij.Instantie.toUtf8();
+    cups_dest_t* bestemming = cupsGetNamedDest(verbinding.get(), naam.constData(),
+                                               wachtrij.Instantie.isEmpty() ? nullptr : instantie.constData());
+    if (!bestemming) {
+        const ipp_status_t status = cupsLastError();
+        // A request that timed out or lost its connection is a service that
+        // does not answer, not a queue that is gone.
+        antwoord = {Tekst(cupsLastErrorString()),
+                    status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL
+                        || httpError(verbinding.get()) != 0};
+        return std::nullopt;
+    }
+    const auto optie = [bestemming](const char* sleutel) {
+        return Tekst(cupsGetOption(sleutel, bestemming->num_options, bestemming->options));
+    };
+    Printerstand stand;
+    stand.NeemtAan = optie("printer-is-accepting-jobs") != QLatin1String("false");
+    stand.Gepauzeerd = optie("printer-state") == QLatin1String("5");
+    stand.Bericht = optie("printer-state-message");
+    stand.Redenen = optie("printer-state-reasons");
+    stand.Apparaat = optie("device-uri");
+    cupsFreeDests(1, bestemming);
+    antwoord = {};
+    return stand;
+}
+
+} // namespace
+
+int HoogsteOpdracht()
+{
+    const Verbinding verbinding = Verbind();
+    if (!verbinding)
+        return 0;
+    cups_job_t* opdrachten = nullptr;
+    const int aantal = cupsGetJobs2(verbinding.get(), &opdrachten, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    int hoogste = 0;
+    for (int i = 0; i < aantal; ++i)
+        hoogste = std::max(hoogste, opdrachten[i].id);
+    cupsFreeJobs(aantal, opdrachten);
+    return hoogste;
+}
+
+QList<int> NieuweOpdrachten(const QString& wachtrij, int na)
+{
+    QList<int> nummers;
+    const Verbinding verbinding = Verbind();
+    if (!verbinding)
+        return nummers;
+    const QByteArray naam = wachtrij.toUtf8();
+    cups_job_t* opdrachten = nullptr;
+    const int aantal = cupsGetJobs2(verbinding.get(), &opdrachten, naam.constData(), 1, CUPS_WHICHJOBS_ALL);
+    for (int i = 0; i < aantal; ++i) {
+        if (opdrachten[i].id > na)
+            nummers << opdrachten[i].id;
+    }
+    cupsFreeJobs(aantal, opdrachten);
+    std::sort(nummers.begin(), nummers.end());
+    return nummers;
+}
+
+Opdrachtstand LeesOpdracht(int opdracht)
+{
+    Opdrachtstand stand;
+    const Verbinding verbinding = Verbind();
+    if (!verbinding)
+        return stand;
+    ipp_t* vraag = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = QStringLiteral("ipp://localhost/jobs/%1").arg(opdracht).toUtf8();
+    ippAddString(vraag, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(vraag, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    static const char* const gevraagd[] = {"job-state", "job-state-reasons", "job-printer-state-message"};
+    ippAddStrings(vraag, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, gevraagd);
+    ipp_t* antwoord = cupsDoRequest(verbinding.get(), vraag, "/");
+    if (!antwoord)
+        return stand;
+    switch (ippGetInteger(ippFindAttribute(antwoord, "job-state", IPP_TAG_ENUM), 0)) {
+    case IPP_JSTATE_PENDING: stand.Fase = Opdrachtfase::Wacht; break;
+    case IPP_JSTATE_HELD: stand.Fase = Opdrachtfase::Vastgehouden; break;
+    case IPP_JSTATE_PROCESSING: stand.Fase = Opdrachtfase::Bezig; break;
+    case IPP_JSTATE_STOPPED: stand.Fase = Opdrachtfase::Gestopt; break;
+    case IPP_JSTATE_CANCELED: stand.Fase = Opdrachtfase::Geannuleerd; break;
+    case IPP_JSTATE_ABORTED: stand.Fase = Opdrachtfase::Afgebroken; break;
+    case IPP_JSTATE_COMPLETED: stand.Fase = Opdrachtfase::Klaar; break;
+    default: break;
+    }
+    stand.Redenen = Waarden(antwoord, "job-state-reasons");
+    stand.Bericht = Waarden(antwoord, "job-printer-state-message");
+    ippDelete(antwoord);
+    return stand;
+}
+
+void Annuleer(const QString& wachtrij, int opdracht)
+{
+    const Verbinding verbinding = Verbind();
+    if (verbinding)
+        cupsCancelJob2(verbinding.get(), wachtrij.toUtf8().constData(), opdracht, 0);
+}
+
+bool ApparaatBereikbaar(const QString& apparaat)
+{
+    const QUrl adres(apparaat);
+    static const QStringList netwerk{"ipp", "ipps", "http", "https", "socket"};
+    if (!netwerk.contains(adres.scheme()) || adres.host().isEmpty())
+        return true;
+    const int poort = adres.port(adres.scheme() == QLatin1String("socket") ? 9100 : 631);
+    http_t* verbinding = httpConnect2(adres.host().toUtf8().constData(), poort, nullptr, AF_UNSPEC,
+                                      HTTP_ENCRYPTION_NEVER, 1, VerbindMs, nullptr);
+    if (!verbinding)
+        return false;
+    httpClose(verbinding);
+    return true;
+}
+
+} // namespace Cupsdienst
