@@ -36,11 +36,15 @@ public:
     // Has a screen reader speak the text where the pupil is, without moving
     // the focus or changing what the window shows.
     void Meld(const QString& tekst);
+    // The same, once the flood of state changes that a new sheet sends is
+    // past: a screen reader drops what comes amid a flood.
+    void MeldNaVloed(const QString& tekst);
 
 private:
     void HulpMuisBeweging(QWidget* onder);
     void Image1Click();
     void OKKnopClick();
+    void LeesUitleg();
 
     QWidget* Venster;
     QTextEdit* HelpVak = nullptr;   // Help
