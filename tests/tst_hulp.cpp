@@ -442,8 +442,10 @@ void TstHulp::toegankelijkeNamen_data()
     QTest::newRow("Image1") << "Info over het programma" << tip << "F1";
     QTest::newRow("Image4") << "Stop het programma" << help << "";
     QTest::newRow("Oef3Nummer") << "som 3" << "" << "";
-    QTest::newRow("Oef3Result") << "som" << help << "";
-    QTest::newRow("Oef10Result") << "som" << help << "";
+    // The long help of an answer field is one key away (Shift+F1).
+    const QString kort = QStringLiteral("Enter gaat naar de volgende som, F2 controleert. Uitleg met Shift+F1.");
+    QTest::newRow("Oef3Result") << "som" << kort << "";
+    QTest::newRow("Oef10Result") << "som" << kort << "";
     QTest::newRow("Kontroleer") << "CONTROLEER" << help << "F2";
     QTest::newRow("VolgendeOefening") << "VOLGENDE OEFENING" << help << "F3";
     QTest::newRow("Startknop") << "START" << "" << "F4";
@@ -470,7 +472,7 @@ void TstHulp::toegankelijkeNamen()
     QWidget* doel = v.zoek(besturing);
     if (naam == QLatin1String("som")) {
         const int rij = besturing.mid(3, besturing.indexOf(QLatin1String("Result")) - 3).toInt();
-        naam = QStringLiteral("som %1: %2 x %3, antwoord").arg(rij).arg(v.term1(rij)->text(), v.term2(rij)->text());
+        naam = QStringLiteral("som %1: %2 keer %3, antwoord").arg(rij).arg(v.term1(rij)->text(), v.term2(rij)->text());
     }
     QCOMPARE(NaamVan(doel), naam);
     if (beschrijving == QLatin1String("help"))
@@ -483,7 +485,8 @@ void TstHulp::toegankelijkeNamen()
 }
 
 // Every control has a name, and every control with a help text has that
-// text as its description, before any shortcut.
+// text as its description, before any shortcut; an answer field has a short
+// one and its help one key away.
 void TstHulp::elkeBesturingIsBenoemd()
 {
     Venster v;
@@ -496,9 +499,13 @@ void TstHulp::elkeBesturingIsBenoemd()
         if (widget->size().isEmpty())
             continue;
         const std::optional<QString> help = v.hulpOnder(widget);
-        if (help && !help->isEmpty())
-            QVERIFY2(BeschrijvingVan(widget).section(QStringLiteral("\nSneltoets: "), 0, 0) == *help,
-                     qPrintable(widget->objectName()));
+        if (!help || help->isEmpty())
+            continue;
+        const QString beschrijving = BeschrijvingVan(widget).section(QStringLiteral("\nSneltoets: "), 0, 0);
+        if (qobject_cast<QLineEdit*>(widget) && widget->objectName().endsWith(QLatin1String("Result")))
+            QCOMPARE(beschrijving, QStringLiteral("Enter gaat naar de volgende som, F2 controleert. Uitleg met Shift+F1."));
+        else
+            QVERIFY2(beschrijving == *help, qPrintable(widget->objectName()));
     }
     QCOMPARE(NaamVan(v.form()), QStringLiteral("Maalvink v.6 (RPK)"));
 }
@@ -510,10 +517,10 @@ void TstHulp::rijenLezen_data()
     QTest::addColumn<QString>("ervoor");
     QTest::addColumn<QString>("erna");
 
-    QTest::newRow("right") << 3 << "56" << "som 3: 7 x 8, antwoord 56" << "som 3: 7 x 8, antwoord 56, GOED";
-    QTest::newRow("wrong") << 1 << "54" << "som 1: 7 x 8, antwoord 54" << "som 1: 7 x 8, antwoord 54, FOUT";
-    QTest::newRow("unanswered") << 10 << "" << "som 10: 7 x 8, geen antwoord" << "som 10: 7 x 8, geen antwoord, FOUT";
-    QTest::newRow("as left") << 6 << " 56.0" << "som 6: 7 x 8, antwoord 56,0" << "som 6: 7 x 8, antwoord 56,0, GOED";
+    QTest::newRow("right") << 3 << "56" << "som 3: 7 keer 8, antwoord 56" << "som 3: 7 keer 8, antwoord 56, GOED";
+    QTest::newRow("wrong") << 1 << "54" << "som 1: 7 keer 8, antwoord 54" << "som 1: 7 keer 8, antwoord 54, FOUT";
+    QTest::newRow("unanswered") << 10 << "" << "som 10: 7 keer 8, geen antwoord" << "som 10: 7 keer 8, geen antwoord, FOUT";
+    QTest::newRow("as left") << 6 << " 56.0" << "som 6: 7 keer 8, antwoord 56,0" << "som 6: 7 keer 8, antwoord 56,0, GOED";
 }
 
 void TstHulp::rijenLezen()
@@ -535,7 +542,7 @@ void TstHulp::rijenLezen()
 
     // A new sheet reads the new sum, with no answer and no verdict yet.
     v.klik(QStringLiteral("VolgendeOefening"));
-    QCOMPARE(NaamVan(v.kontrol(rij)), QStringLiteral("som %1: %2 x %3, geen antwoord")
+    QCOMPARE(NaamVan(v.kontrol(rij)), QStringLiteral("som %1: %2 keer %3, geen antwoord")
                                           .arg(rij)
                                           .arg(v.term1(rij)->text(), v.term2(rij)->text()));
     QCOMPARE(NaamVan(v.zoek(QStringLiteral("Reeksteller"))), QStringLiteral("Oefening nummer: 2"));

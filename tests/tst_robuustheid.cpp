@@ -138,9 +138,8 @@ QString HulpBeloftes(const Venster& v)
     if (!tekst.isEmpty() && !afdrukbericht.match(tekst).hasMatch()) {
         const QList<QWidget*> alle = v.form()->findChildren<QWidget*>();
         if (std::none_of(alle.begin(), alle.end(), [&](QWidget* w) {
-                // The description is the help text, and a shortcut after it.
-                const QString beschrijving = w->accessibleDescription();
-                return beschrijving == tekst || beschrijving.startsWith(tekst + QLatin1Char('\n'));
+                const std::optional<QString> hulp = Vormgeving::Hulp(w);
+                return hulp && *hulp == tekst;
             }))
             return QStringLiteral("the help box reads '%1'").arg(tekst.left(40));
     }

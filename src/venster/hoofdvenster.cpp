@@ -122,6 +122,9 @@ void TForm1::BouwVenster()
     connect(Schriftelijk, &Werkblad::gemeld, Uitleg, &Hulp::Bericht);
     // What the pupil sees happen is also said, for the pupil who cannot see it.
     connect(Blad, &Oefenblad::gecontroleerd, Uitleg, [this] { Uitleg->Meld(Blad->Uitkomst()); });
+    // Said once the flood of a new sheet is past (see below).
+    connect(Instellingen, &Instellingenpaneel::gemeld, Uitleg, [this](const QString& tekst) { Uitleg->MeldNaVloed(tekst); });
+    connect(Timer, &Wedstrijd::gemeld, Uitleg, [this](const QString& tekst) { Uitleg->MeldNaVloed(tekst); });
     // Locking the sheet sends a flood of state changes, and a screen reader
     // drops what comes amid a flood: the results are said once it is past.
     connect(Timer, &Wedstrijd::afgelopen, Uitleg, [this] {
@@ -131,7 +134,15 @@ void TForm1::BouwVenster()
         });
     });
     Foutpoort::Verbind(this, Stopplaatje, &Plaatje::geklikt, this, [this] { Image4Click(); });
-    InstalleerSneltoetsen(this);
+    InstalleerSneltoetsen(this, [this](QWidget* besturing) {
+        QString waarom = Timer->Waarom(besturing);
+        if (waarom.isEmpty())
+            waarom = Blad->Waarom(besturing);
+        if (waarom.isEmpty() && !besturing->isEnabled())
+            waarom = QStringLiteral("Tijdens de wedstrijd blijven de instellingen dicht; stoppen met Escape.");
+        if (!waarom.isEmpty())
+            Uitleg->Meld(waarom);
+    });
 
     // Centred on the screen; a window larger than the screen keeps its
     // title bar on it, so it can still be reached and moved.

@@ -6,6 +6,9 @@
 #include "vormgeving.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTimer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -13,6 +16,15 @@
 #include <utility>
 
 namespace {
+
+// How long a new sheet's flood of state changes lasts for a screen reader.
+constexpr int NaVloed = 1500;
+
+// The keys, as the About panel and Shift+F1 say them.
+const QString Sneltoetsenlijst = QStringLiteral(
+    "Sneltoetsen: F1 info, F2 controleren, F3 volgende oefening, F4 start of resterende tijd, "
+    "F5 en F6 hoogste vermenigvuldigtal en vermenigvuldiger, F7 timer, F8 cijfers na de komma, F9 printen, "
+    "Shift F5 tot F9 de keuzes, Shift F1 uitleg bij het veld, Escape stopt de wedstrijd.");
 
 const char* const Beschrijving =
     "Maalvink is een flexibel programma om de vermenigvuldiging in te oefenen. Het kan ingesteld worden van "
@@ -139,6 +151,9 @@ void Hulp::Verbind()
 
     Foutpoort::Verbind(Venster, Image1, &Plaatje::geklikt, this, [this] { Image1Click(); });
     Foutpoort::Verbind(Venster, OKKnop, &QPushButton::clicked, this, [this] { OKKnopClick(); });
+    auto* uitleg = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), Venster);
+    uitleg->setContext(Qt::WindowShortcut);
+    Foutpoort::Verbind(Venster, uitleg, &QShortcut::activated, this, [this] { LeesUitleg(); });
 }
 
 // A disabled control takes no mouse input: the move belongs to the nearest
@@ -163,7 +178,8 @@ void Hulp::Image1Click()
     QStringList delen;
     for (const QLabel* label : Infotekst)
         delen << label->text().simplified();
-    Meld(QStringLiteral("Info. ") + delen.join(QLatin1Char(' ')) + QStringLiteral(" Sluiten met Enter."));
+    Meld(QStringLiteral("Info. ") + delen.join(QLatin1Char(' ')) + QLatin1Char(' ') + Sneltoetsenlijst
+         + QStringLiteral(" Sluiten met Enter of Escape."));
 }
 
 void Hulp::Meld(const QString& tekst)
@@ -175,6 +191,26 @@ void Hulp::Bericht(const QString& tekst)
 {
     HelpVak->setPlainText(tekst);
     Meld(tekst);
+}
+
+void Hulp::MeldNaVloed(const QString& tekst)
+{
+    QTimer::singleShot(NaVloed, this, [this, tekst] { Meld(tekst); });
+}
+
+// Shift+F1: the help of the control with the focus, in the help box and
+// spoken, for the pupil who does not work with the mouse.
+void Hulp::LeesUitleg()
+{
+    QWidget* focus = Venster->focusWidget();
+    const auto gevonden = focus ? Hulpteksten.constFind(focus) : Hulpteksten.constEnd();
+    QString tekst = gevonden != Hulpteksten.constEnd() ? gevonden->trimmed() : QString();
+    if (!tekst.isEmpty())
+        HelpVak->setPlainText(*gevonden);
+    const QKeySequence toets(focus ? Vormgeving::Toets(focus) : QKeyCombination::fromCombined(0));
+    if (!toets.isEmpty())
+        tekst += QStringLiteral(" Sneltoets: ") + toets.toString(QKeySequence::NativeText) + '.';
+    Meld(tekst.isEmpty() ? Sneltoetsenlijst : tekst);
 }
 
 void Hulp::OKKnopClick()
@@ -190,7 +226,7 @@ void Hulp::OKKnopClick()
 // unless a push button with the focus takes the key itself.
 bool Hulp::Toets(const QKeyEvent& toets)
 {
-    if (!IsEnter(toets) || !Info->isVisible() || !OKKnop->isEnabled()
+    if (!(IsEnter(toets) || IsEscape(toets)) || !Info->isVisible() || !OKKnop->isEnabled()
         || qobject_cast<const QPushButton*>(Venster->focusWidget()))
         return false;
     OKKnop->click();

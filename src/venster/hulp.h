@@ -38,11 +38,15 @@ public:
     void Meld(const QString& tekst);
     // A message of the program in the help box, said as well.
     void Bericht(const QString& tekst);
+    // The same, once the flood of state changes that a new sheet sends is
+    // past: a screen reader drops what comes amid a flood.
+    void MeldNaVloed(const QString& tekst);
 
 private:
     void HulpMuisBeweging(QWidget* onder);
     void Image1Click();
     void OKKnopClick();
+    void LeesUitleg();
 
     QWidget* Venster;
     QTextEdit* HelpVak = nullptr;   // Help

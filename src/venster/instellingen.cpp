@@ -10,6 +10,7 @@
 #include <QCheckBox>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -131,6 +132,7 @@ Instellingenpaneel::Instellingenpaneel(QWidget* venster)
         regel.Veld.Veld->setMaxLength(regel.Lengte);
         regel.Veld.InKracht = regel.Veld.Veld->text();
         regel.Veld.Regel = regel.Regel;
+        regel.Veld.Spreeknaam = regel.Veld.Veld->accessibleName();
     }
 }
 
@@ -154,6 +156,10 @@ void Instellingenpaneel::Verbind()
     Verbind(Venster, GeheleGetallen, &QCheckBox::toggled, this, [this] { GeheleGetallenClick(); });
     Verbind(Venster, VermenigvuldigtalGroterDanVermenigvuldiger, &QCheckBox::toggled, this,
             [this] { VermenigvuldigtalGroterDanVermenigvuldigerClick(); });
+    // Said once per click, after the nested changes have settled.
+    for (QCheckBox* vak : {Positief, Negatief, PositiefNegatief, GeheleGetallen,
+                           VermenigvuldigtalGroterDanVermenigvuldiger})
+        connect(vak, &QCheckBox::clicked, this, [this, vak] { MeldKeuze(vak); });
 }
 
 SomInstellingen Instellingenpaneel::HuidigeInstellingen() const
@@ -203,37 +209,57 @@ void Instellingenpaneel::GetalveldClick(Getalveld& veld)
     if (!veld.Bewerkt)
         veld.Oud = veld.Veld->text();
     veld.Bewerkt = true;
+    // The value is gone from the field while it is edited: a screen reader
+    // hears it with the field's name as the focus arrives.
+    veld.Veld->setAccessibleName(veld.Spreeknaam + QStringLiteral(", nu ") + veld.InKracht);
     MaakLeeg(veld.Veld);
     veld.Veld->setFocus(Qt::MouseFocusReason);
 }
 
 void Instellingenpaneel::GetalveldKeyPress(Getalveld& veld)
 {
-    Herstel(veld.Veld, veld.Oud, veld.InKracht);
+    const bool ingetypt = !veld.Veld->text().trimmed().isEmpty();
+    veld.Afgewezen = Herstel(veld.Veld, veld.Oud, veld.InKracht) && ingetypt;
     emit invoerBevestigd();
 }
 
 void Instellingenpaneel::GetalveldExit(Getalveld& veld)
 {
     veld.Bewerkt = false;
+    veld.Veld->setAccessibleName(veld.Spreeknaam);
     // What was typed is settled now: undo must not bring it back.
     VergeetGeschiedenis(veld.Veld);
-    if (Herstel(veld.Veld, veld.Oud, veld.InKracht))
+    // Enter may have put a typed entry back already: that is said too.
+    const bool afgewezen = std::exchange(veld.Afgewezen, false);
+    const bool ingetypt = !veld.Veld->text().trimmed().isEmpty();
+    const bool teruggezet = Herstel(veld.Veld, veld.Oud, veld.InKracht);
+    const QString blijft = QStringLiteral(": geen geheel getal, blijft ");
+    if (teruggezet) {
+        emit gemeld(veld.Spreeknaam + (ingetypt ? blijft : QStringLiteral(" blijft ")) + veld.Veld->text() + '.');
         return;
-    AanvaardInvoer(veld);
+    }
+    AanvaardInvoer(veld, afgewezen);
 }
 
-void Instellingenpaneel::AanvaardInvoer(Getalveld& veld)
+void Instellingenpaneel::AanvaardInvoer(Getalveld& veld, bool afgewezen)
 {
     QLineEdit* invoer = veld.Veld;
     const bool gewijzigd = invoer->text() != veld.Oud;
     // The cap comes after the comparison: '7' over '0' is a change.
-    if (veld.Regel == Aanvaarding::Decimalen && gewijzigd && LeesGeheelGetal(NaarStd(invoer->text())) > 3)
+    const bool afgetopt =
+        veld.Regel == Aanvaarding::Decimalen && gewijzigd && LeesGeheelGetal(NaarStd(invoer->text())) > 3;
+    if (afgetopt)
         invoer->setText(QStringLiteral("3"));
     veld.InKracht = invoer->text();
 
     // The timer minutes restart the series even when unchanged.
     const bool timer = veld.Regel == Aanvaarding::Timer;
+    const bool start = timer && LeesGeheelGetal(NaarStd(invoer->text())) > 0;
+    const QString blijft = afgewezen ? QStringLiteral(": geen geheel getal, blijft ") : QStringLiteral(" blijft ");
+    emit gemeld(veld.Spreeknaam + (gewijzigd || timer ? QStringLiteral(" is nu ") : blijft)
+                + invoer->text() + (afgetopt ? QStringLiteral(", het hoogste") : QString())
+                + (gewijzigd || timer ? QStringLiteral("; nieuwe reeks") : QString())
+                + (start ? QStringLiteral("; START met F4") : QString()) + '.');
     if (gewijzigd || timer)
         emit gewijzigdeInstellingen();
     if (timer)
@@ -254,6 +280,15 @@ void Instellingenpaneel::TekenKeuzeClick(QCheckBox* vak)
     if (!Positief->isChecked() && !Negatief->isChecked() && !PositiefNegatief->isChecked())
         Positief->setChecked(true);
     emit gewijzigdeInstellingen();
+}
+
+void Instellingenpaneel::MeldKeuze(QCheckBox* vak)
+{
+    const QString naam = vak->text().remove(QLatin1Char(':')).trimmed();
+    QString tekst = naam + (vak->isChecked() ? QStringLiteral(" aan") : QStringLiteral(" uit"));
+    if (vak == GeheleGetallen && !vak->isChecked())
+        tekst += QStringLiteral(", cijfers na de komma met F8");
+    emit gemeld(tekst + QStringLiteral("; nieuwe reeks."));
 }
 
 void Instellingenpaneel::GeheleGetallenClick()

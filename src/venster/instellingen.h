@@ -41,6 +41,8 @@ signals:
     void veldBetreden();
     // Enter in a field: the pupil goes back to the first answer.
     void invoerBevestigd();
+    // What became of an entry or an option, in words for a screen reader.
+    void gemeld(const QString& tekst);
     // TimerMinuten was left with an accepted entry: START shows for a
     // number above 0.
     void timerMinutenAanvaard(std::int32_t minuten);
@@ -52,14 +54,17 @@ private:
         QString Oud;            // the text saved by the click (OudeMaxTerm1 ...)
         QString InKracht;       // the last accepted text, the value in force
         bool Bewerkt = false;   // clicked and not yet left
+        bool Afgewezen = false; // Enter put a typed entry back
         Aanvaarding Regel = Aanvaarding::Bereik;
+        QString Spreeknaam;     // the field's accessible name from its row
     };
 
     std::int32_t Instelling(const Getalveld& veld) const;
     void GetalveldClick(Getalveld& veld);
     void GetalveldKeyPress(Getalveld& veld);
     void GetalveldExit(Getalveld& veld);
-    void AanvaardInvoer(Getalveld& veld);
+    void AanvaardInvoer(Getalveld& veld, bool afgewezen);
+    void MeldKeuze(QCheckBox* vak);
     void TekenKeuzeClick(QCheckBox* vak);
     void GeheleGetallenClick();
     void VermenigvuldigtalGroterDanVermenigvuldigerClick();

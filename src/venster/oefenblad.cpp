@@ -68,7 +68,8 @@ void MaakRij(int i, QWidget* paneel, Oefenblad::Rij& rij)
          .Tekst = "00000000000000000000", .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
          .Hulp = "Hier moet u de oplossing invullen.\nNiet Numerieke invoer zal als \"FOUT\" worden aanzien.\n"
                  "Indien nodig, tot 3 cijfers na de komma doorrekenen.",
-         .Tip = "Uw oplossing (indien nodig, tot 3 cijfers na de komma)", .In = rij.Result},
+         .Tip = "Uw oplossing (indien nodig, tot 3 cijfers na de komma)",
+         .Beschrijving = "Enter gaat naar de volgende som, F2 controleert. Uitleg met Shift+F1.", .In = rij.Result},
         {.Naam = namen[6].constData(), .Plaats = {549, KontrolBoven[i], 68, i == 4 ? 18 : 16}, .Tekst = "",
          .In = rij.Kontrol},
     }, paneel);
@@ -177,7 +178,7 @@ SomTeksten Oefenblad::MaakSom(int rij)
     r.Term1->setText(NaarQt(som.Term1));
     r.Term2->setText(NaarQt(som.Term2));
     // A screen reader says the sum on entering its answer field.
-    r.Result->setAccessibleName(QStringLiteral("som %1: %2 x %3, antwoord").arg(rij + 1).arg(r.Term1->text(), r.Term2->text()));
+    r.Result->setAccessibleName(QStringLiteral("som %1: %2, antwoord").arg(rij + 1).arg(Spreeksom(r.Term1->text(), r.Term2->text())));
     MaakLeeg(r.Result);
     r.Kontrol->clear();
     return som;
@@ -246,6 +247,16 @@ void Oefenblad::KontroleerOefening()
     BehaaldePunten += OefeningPunten;
     ToonPunten();
     VolgendeOefening->show();
+    // Reviewing an answer after the check says its verdict too.
+    for (int rij = 0; rij < AantalRijen; ++rij) {
+        const Rij& r = Rijen[static_cast<std::size_t>(rij)];
+        const QString antwoord = r.Result->text().isEmpty() ? QStringLiteral("geen antwoord")
+                                                             : QStringLiteral("antwoord ") + r.Result->text();
+        r.Result->setAccessibleName(QStringLiteral("som %1: %2, %3, %4")
+                                        .arg(rij + 1)
+                                        .arg(Spreeksom(r.Term1->text(), r.Term2->text()), antwoord,
+                                             r.Kontrol->text().toLower()));
+    }
 }
 
 QString Oefenblad::Uitkomst() const
@@ -260,13 +271,25 @@ QString Oefenblad::Uitkomst() const
         const QString laatste = fout.takeLast();
         tekst += QStringLiteral("; fout: ") + (fout.isEmpty() ? laatste : fout.join(QStringLiteral(", ")) + QStringLiteral(" en ") + laatste);
     }
-    return tekst + QStringLiteral("; behaalde punten %1 op %2").arg(BehaaldePuntenLabel->text(), MaximumPuntenLabel->text());
+    return tekst + QStringLiteral("; behaalde punten %1 op %2. Volgende oefening met F3.")
+                       .arg(BehaaldePuntenLabel->text(), MaximumPuntenLabel->text());
+}
+
+QString Oefenblad::Waarom(const QWidget* besturing) const
+{
+    if (besturing == VolgendeOefening)
+        return QStringLiteral("Eerst controleren met F2, dan de volgende oefening met F3.");
+    return {};
 }
 
 void Oefenblad::ToonPunten()
 {
     BehaaldePuntenLabel->setText(NaarQt(SchrijfGeheelGetal(BehaaldePunten)));
     MaximumPuntenLabel->setText(NaarQt(SchrijfGeheelGetal(MaximumPunten)));
+    // A screen reader names the sheet as the focus enters it, so a new
+    // sheet is heard with its number and the points so far.
+    BladPaneel->setAccessibleName(QStringLiteral("Oefening %1, behaalde punten %2 op %3")
+                                      .arg(Reeksteller->text(), BehaaldePuntenLabel->text(), MaximumPuntenLabel->text()));
 }
 
 void Oefenblad::NieuweReeks()

@@ -59,6 +59,8 @@ public:
     // The last check in words, for the pupil who does not see the verdicts:
     // "7 van de 10 goed; fout: som 3 en som 8; behaalde punten 7 op 10".
     QString Uitkomst() const;
+    // Why a key of this part does nothing now; empty when it is not ours.
+    QString Waarom(const QWidget* besturing) const;
 
 signals:
     // CONTROLEER was pressed: every row is judged and the points counted.

@@ -28,7 +28,7 @@ void Klik(QWidget* besturing)
 
 } // namespace
 
-void InstalleerSneltoetsen(QWidget* venster)
+void InstalleerSneltoetsen(QWidget* venster, std::function<void(QWidget*)> nietMogelijk)
 {
     for (QWidget* besturing : venster->findChildren<QWidget*>()) {
         const QKeySequence sneltoets(Vormgeving::Toets(besturing));
@@ -40,9 +40,11 @@ void InstalleerSneltoetsen(QWidget* venster)
         // minutes, CONTROLEER on the results) or a shut-off region (the
         // settings during a run, the whole window while the print dialog
         // is open) takes no click and no key.
-        Foutpoort::Verbind(venster, snel, &QShortcut::activated, snel, [besturing] {
+        Foutpoort::Verbind(venster, snel, &QShortcut::activated, snel, [besturing, nietMogelijk] {
             if (besturing->isVisible() && besturing->isEnabled())
                 Klik(besturing);
+            else
+                nietMogelijk(besturing);
         });
         const QString toets = QStringLiteral("Sneltoets: ") + sneltoets.toString(QKeySequence::NativeText);
         // After the help text, or after the tooltip that a control without

@@ -5,6 +5,9 @@
 
 class QWidget;
 
+#include <functional>
+
 // Installs the keys the rows give on venster and adds each key to its
-// control's accessible description, after the help text.
-void InstalleerSneltoetsen(QWidget* venster);
+// control's accessible description, after the help text. A key whose click
+// could not land calls nietMogelijk, which says why.
+void InstalleerSneltoetsen(QWidget* venster, std::function<void(QWidget*)> nietMogelijk);

@@ -43,10 +43,27 @@ void ZetVoorlezing(QLabel* label, std::function<QString(const QString&)> naam)
 
 } // namespace
 
+namespace {
+
+QString Uitgesproken(const QString& term)
+{
+    return term.startsWith(QLatin1Char('-')) ? QStringLiteral("min ") + term.mid(1) : term;
+}
+
+} // namespace
+
+QString Spreeksom(const QString& term1, const QString& term2)
+{
+    return Uitgesproken(term1) + QStringLiteral(" keer ") + Uitgesproken(term2);
+}
+
 void ZetToegankelijkheid(QWidget* venster)
 {
     for (QWidget* widget : venster->findChildren<QWidget*>()) {
-        if (const std::optional<QString> hulp = Vormgeving::Hulp(widget); hulp && !hulp->isEmpty())
+        const QString kort = Vormgeving::Beschrijving(widget);
+        if (!kort.isEmpty())
+            widget->setAccessibleDescription(kort);
+        else if (const std::optional<QString> hulp = Vormgeving::Hulp(widget); hulp && !hulp->isEmpty())
             widget->setAccessibleDescription(*hulp);
         const QString voorvoegsel = Vormgeving::Voorvoegsel(widget);
         if (auto* label = qobject_cast<QLabel*>(widget); label && !voorvoegsel.isEmpty()) {
@@ -63,7 +80,7 @@ void ZetRijVoorlezing(QLabel* kontrol, const QString& som, QLabel* term1, QLabel
                             antwoord = QPointer<QLineEdit>(antwoord)](const QString& oordeel) {
         if (!term1 || !term2 || !antwoord)
             return som;
-        QString tekst = som + QStringLiteral(": ") + term1->text() + QStringLiteral(" x ") + term2->text();
+        QString tekst = som + QStringLiteral(": ") + Spreeksom(term1->text(), term2->text());
         tekst += antwoord->text().isEmpty() ? QStringLiteral(", geen antwoord")
                                             : QStringLiteral(", antwoord ") + antwoord->text();
         if (!oordeel.isEmpty())

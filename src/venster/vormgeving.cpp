@@ -48,6 +48,7 @@ constexpr char EigenForm[] = "maalvinkEigenForm";
 constexpr char HulpEigenschap[] = "maalvinkHulp";
 constexpr char VoorvoegselEigenschap[] = "maalvinkVoorvoegsel";
 constexpr char ToetsEigenschap[] = "maalvinkToets";
+constexpr char BeschrijvingEigenschap[] = "maalvinkBeschrijving";
 constexpr char LaagEigenschap[] = "maalvinkLaag";
 } // namespace
 
@@ -80,6 +81,11 @@ std::optional<QString> Hulp(const QWidget* widget)
 QString Voorvoegsel(const QWidget* widget)
 {
     return widget->property(VoorvoegselEigenschap).toString();
+}
+
+QString Beschrijving(const QWidget* widget)
+{
+    return widget->property(BeschrijvingEigenschap).toString();
 }
 
 QKeyCombination Toets(const QWidget* widget)
@@ -226,6 +232,8 @@ QWidget* Maak(const Besturing& rij, QWidget* ouder)
         ZetHulp(widget, rij.Hulp);
     if (rij.Voorvoegsel)
         widget->setProperty(VoorvoegselEigenschap, Tekst(rij.Voorvoegsel));
+    if (rij.Beschrijving)
+        widget->setProperty(BeschrijvingEigenschap, Tekst(rij.Beschrijving));
     if (rij.Toets.toCombined())
         widget->setProperty(ToetsEigenschap, rij.Toets.toCombined());
     if (auto* paneel = qobject_cast<Paneel*>(widget))

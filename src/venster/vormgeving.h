@@ -131,6 +131,7 @@ struct Besturing {
     const char* Tip = nullptr;           // tooltip
     const char* Spreeknaam = nullptr;    // what a screen reader calls it, where the caption says too little
     const char* Voorvoegsel = nullptr;   // a label read as "Voorvoegsel: caption", renewed with the caption
+    const char* Beschrijving = nullptr;  // spoken after the name in place of a long help text
     QKeyCombination Toets = QKeyCombination::fromCombined(0);   // does what a click does
     Laag Stapel = Laag::Geen;            // regions of the window only
     Paneel::Stijl Rand = {};             // panels only: bevels and border line
@@ -153,6 +154,7 @@ void MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder);
 void ZetHulp(QWidget* widget, const char* tekst);
 std::optional<QString> Hulp(const QWidget* widget);   // none: not bound to the help box
 QString Voorvoegsel(const QWidget* widget);
+QString Beschrijving(const QWidget* widget);
 QKeyCombination Toets(const QWidget* widget);
 void ZetLaag(QWidget* widget, Laag laag);
 // Raises the window's regions layer by layer.

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::int64_t Minuut = 60 * 1000;
@@ -94,6 +96,10 @@ void Wedstrijd::StartknopClick()
 {
     Baan.NieuweStart();
     EindTijd = HuidigMoment() + Baan.Minuten() * Minuut;
+    // A run of a minute or less starts in its last minute: no warning then.
+    Gewaarschuwd = Baan.Minuten() <= 1;
+    emit gemeld(QStringLiteral("De wedstrijd begint: %1 minuten. Resterende tijd met F4, stoppen met Escape.")
+                    .arg(Baan.Minuten()));
     Startknop->hide();
     // The clock keeps its last text until the first tick.
     KlokVenster->show();
@@ -128,6 +134,34 @@ void Wedstrijd::TimerTik()
         return;
     }
     ZetKloktekst(Tijdtekst(EindTijd - nu, QLocale()));
+    if (!Gewaarschuwd && EindTijd - nu <= Minuut) {
+        Gewaarschuwd = true;
+        emit gemeld(QStringLiteral("Nog één minuut."));
+    }
+}
+
+// The time left as it is said: "4 minuten en 12 seconden".
+QString Wedstrijd::Resterend() const
+{
+    const std::int64_t seconden = std::max<std::int64_t>(0, (EindTijd - HuidigMoment()) / 1000);
+    const std::int64_t minuten = seconden / 60;
+    QString tekst = minuten == 1 ? QStringLiteral("1 minuut") : QStringLiteral("%1 minuten").arg(minuten);
+    if (minuten == 0)
+        tekst.clear();
+    if (seconden % 60 != 0 || minuten == 0)
+        tekst += (tekst.isEmpty() ? QString() : QStringLiteral(" en ")) + QStringLiteral("%1 seconden").arg(seconden % 60);
+    return tekst;
+}
+
+QString Wedstrijd::Waarom(const QWidget* besturing) const
+{
+    if (UitslagGetoond())
+        return QStringLiteral("De tijd is om. Terug naar de oefening met Escape.");
+    if (besturing == Startknop && TimerLoopt)
+        return QStringLiteral("Nog ") + Resterend() + '.';
+    if (besturing == Startknop)
+        return QStringLiteral("START komt er met minuten in de timer: F7.");
+    return {};
 }
 
 // A 12-hour time with its designator is wider than the clock: the font
@@ -164,6 +198,10 @@ void Wedstrijd::EindeWedstrijd()
 
     Uitslag->show();
     Baan.VerbergVolgendeOefening();
+    // The results keep the focus, so a screen reader can read them again;
+    // Escape leads back from there.
+    Uitslag->setAccessibleName(Uitslagtekst());
+    Uitslag->setFocus(Qt::OtherFocusReason);
     emit afgelopen();
 }
 
@@ -172,12 +210,14 @@ void Wedstrijd::EindeWedstrijd()
 void Wedstrijd::OKKnop1Click()
 {
     Baan.OpenBlad();
+    Uitslag->setAccessibleName(QStringLiteral("Uitslag"));
     KlokVenster->hide();
     ResetKnop->hide();
     Baan.ZetMinutenNul();
     Uitslag->hide();
     Baan.NieuweStart();
     Baan.ZetInstellingenBeschikbaar(true);
+    emit gemeld(QStringLiteral("Terug naar de oefening: een nieuwe reeks."));
 }
 
 QString Wedstrijd::Uitslagtekst() const

@@ -31,10 +31,14 @@ public:
     // The results in words, and the way back.
     QString Uitslagtekst() const;
     bool UitslagGetoond() const;
+    // Why a key of this part does nothing now; empty when it is not ours.
+    QString Waarom(const QWidget* besturing) const;
 
 signals:
     // The time is up: the sheet is checked and the results are shown.
     void afgelopen();
+    // What the run says to a screen reader as it goes.
+    void gemeld(const QString& tekst);
 
 private:
     void StartknopClick();
@@ -54,6 +58,8 @@ private:
     QLabel* UitslagPunten = nullptr;   // Label48
     QLabel* UitslagMaximum = nullptr;  // Label49
     QLabel* UitslagPercentage = nullptr;   // Label51
+    QString Resterend() const;
     bool TimerLoopt = false;
+    bool Gewaarschuwd = false;
     std::int64_t EindTijd = 0;
 };

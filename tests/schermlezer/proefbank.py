@@ -122,7 +122,7 @@ def stop_proces(proces):
 
 def antwoordveld(som):
     """The name of an answer field: its number and its sum, which differ per sheet."""
-    return re.compile(rf"som {som}: -?[0-9]+(,[0-9]+)? x -?[0-9]+(,[0-9]+)?, antwoord")
+    return re.compile(rf"som {som}: (min )?[0-9]+(,[0-9]+)? keer (min )?[0-9]+(,[0-9]+)?, antwoord")
 
 
 def toets(naam):

@@ -107,7 +107,7 @@ def controleer_meldt_de_uitkomst(bank):
     oor = bank.aankondigingen()
     app = bank.maalvink()
     app.toets("F2")
-    uitkomst = re.compile(r"[0-9]+ van de 10 goed(; fout: .*)?; behaalde punten [0-9]+ op 10")
+    uitkomst = re.compile(r"[0-9]+ van de 10 goed(; fout: .*)?; behaalde punten [0-9]+ op 10\. Volgende oefening met F3\.")
     if app.qt_versie() < (6, 8):
         # No announcements before Qt 6.8: a notification is spoken as it shows.
         melding = app.zoek(uitkomst, "notification")

@@ -28,7 +28,7 @@ def info_wordt_voorgelezen(bank):
     app = bank.maalvink()
     merk = bank.orca.merk()
     app.toets("F1")
-    bank.orca.wacht_op_spraak(r"Info\. Maalvink v\.6 .*flexibel programma.* Sluiten met Enter\.", merk)
+    bank.orca.wacht_op_spraak(r"Info\. Maalvink v\.6 .*flexibel programma.* Sluiten met Enter of Escape\.", merk)
 
 
 @controle(orca=True)
