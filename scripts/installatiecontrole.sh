@@ -51,17 +51,18 @@ QT_QPA_PLATFORM=offscreen timeout 3 "$r/bin/maalvink" || status=$?
 [ "$status" -eq 124 ] || faal "the installed program ended by itself (status $status)"
 
 # The package holds the same files and names the dependencies that the
-# shared libraries do not show.
+# shared libraries do not show. (grep reads each listing whole: with pipefail,
+# grep -q would end it early and fail the pipe.)
 (cd "$map" && cpack -G DEB >/dev/null)
 deb=$(ls -t "$map"/maalvink_*.deb | head -1)
-dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation' || faal "the package does not depend on fonts-liberation"
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || faal "the package lacks the shared library dependencies"
-dpkg-deb -f "$deb" Recommends | grep -q 'qt6-translations-l10n' || faal "the package does not recommend qt6-translations-l10n"
-dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || faal "the package does not recommend qt6-wayland"
+dpkg-deb -f "$deb" Depends | grep 'fonts-liberation' >/dev/null || faal "the package does not depend on fonts-liberation"
+dpkg-deb -f "$deb" Depends | grep 'libqt6widgets6' >/dev/null || faal "the package lacks the shared library dependencies"
+dpkg-deb -f "$deb" Recommends | grep 'qt6-translations-l10n' >/dev/null || faal "the package does not recommend qt6-translations-l10n"
+dpkg-deb -f "$deb" Recommends | grep 'qt6-wayland' >/dev/null || faal "the package does not recommend qt6-wayland"
 diff <(cd "$stage" && find . -type f | sort) <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort) ||
   faal "the package's files differ from the staged install"
 
-dpkg-deb -c "$deb" | grep -q '/usr/share/doc/maalvink/copyright$' || faal "the package has no copyright file"
+dpkg-deb -c "$deb" | grep '/usr/share/doc/maalvink/copyright$' >/dev/null || faal "the package has no copyright file"
 lintian --fail-on error,warning "$deb" ||
   faal "lintian finds errors or warnings in $(basename "$deb")"
 
