@@ -7,7 +7,8 @@ import pyatspi
 from proefbank import Mislukt, acties, afstammelingen, antwoordveld, controle, rol, voer_uit, wacht_tot
 
 # The panels and group boxes; Orca takes anything with the role "frame" for a window.
-PANELEN = ["Oefening", "Punten", "Uitslag", "Info", "Soort getallen", "Instellingen", "Teken van de getallen"]
+# The sheet is named with its series number and points.
+PANELEN = [re.compile(r"Oefening [0-9]+, behaalde punten [0-9]+ op [0-9]+"), "Punten", "Uitslag", "Info", "Soort getallen", "Instellingen", "Teken van de getallen"]
 PLAATJES = ["Stop het programma", "Schriftelijke opgave printen", "Info over het programma"]
 
 
