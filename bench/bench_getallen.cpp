@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing number texts against the C library on the same inputs.
 // Run by bench/run.sh; the ratios at the end are what we watch.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of Maalvink against a bare Qt Widgets window made of the same
 // controls: time from process start to the end of the window's first
 // activation (for Maalvink: the first sheet made), peak memory, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the worksheet and its solutions sheet to PDF against Qt printing
 // a plain document of the same 111 lines. Run by bench/run.sh; the ratio at
 // the end is what we watch.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the release build and runs the benchmarks: number texts (extra
 # arguments go to Google Benchmark, e.g. --benchmark_repetitions=5), then
 # worksheet printing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the release build and compares Maalvink's start-up with a bare Qt
 # Widgets window of as many controls: time to the first sheet and peak
 # memory, medians of RUNS alternate starts of each (default 15).

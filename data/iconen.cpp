@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG pictures at build time.
 //
 //   maalvink_iconen BRON.svg DOELMAP NAAM GROOTTE...

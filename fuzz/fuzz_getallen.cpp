@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the number texts: every input is used as a text, and
 // its first ten bytes also as the bits of a long double.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds one build folder. It configures again whenever the
 # options differ from the last time, and starts afresh when the compiler
 # does (CMake keeps the first compiler of a folder).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the whole test suite on Debian 13 (trixie), as a school installs it now:
 # a minbase chroot, ./test.sh as root with an empty environment. The chroot lives outside
 # the clone and is kept for later runs on this machine; it is made afresh when it is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a staging folder and checks what a desktop
 # needs: the program, its desktop entry, the icons and the AppStream metainfo,
 # each validated; then the Debian package made from the same install, which

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the release build and makes the Debian package from its install.
 # Prints the package's path; install it with: sudo apt install ./<path>
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the real window under a virtual display into docs/maalvink.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build needs, once; quiet and quick when everything is there.
 # Usage: scripts/vereisten.sh [extra Debian packages...]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the modal dialogs a test cannot click through: the printer setup
 // dialog (cancelled, or pointed at a PDF file and accepted) and the error

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small window for the screen reader test: its button "Zeg" has a
 // Melding say the text given on the command line, each time it is pressed.
 

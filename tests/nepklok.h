@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tests' one fake clock: while a test holds it, the timed run reads
 // NepKlok::Nu instead of the system clock, and the test moves time by hand.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a screen reader check (a python script of tests/schermlezer) on a
 # virtual X server in a D-Bus session of its own; the script starts the
 # accessibility bus and, where it needs it, Orca.

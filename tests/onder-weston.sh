@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test program as a native Wayland client of a real weston.
 # Usage: onder-weston.sh headless|x11 PROGRAM [ARGS...]
 #   headless  weston's headless back-end: it has no seat, so it never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text description of a live window: one line per control, in stacking
 // order (depth first, a later line lies above an earlier one among

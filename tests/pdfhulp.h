@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads printed PDFs back with poppler-utils: the text lines as they stand
 // on the pages, the page count, and the pages as pictures.

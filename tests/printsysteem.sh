@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private print system for the tests: its own cupsd, run as a plain process with its own
 # configuration, spool and socket under DIR, so the machine's /etc/cups and its print system
 # stay as they are. Queues with the cups-pdf driver: Maalvink_Proef accepts jobs, Maalvink_Weiger

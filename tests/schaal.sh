@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program at 200 % (QT_SCALE_FACTOR=2) on a 1920x1080 virtual X
 # screen: the whole window, the help box at its foot included, lies on the
 # screen. Exits 77 (skipped) where Xvfb or xdotool is not installed.

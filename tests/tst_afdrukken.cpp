@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing a sheet to a PDF file: every line once, inside the printable
 // area, on the common page sizes; files that are never half written or
 // replaced unasked.

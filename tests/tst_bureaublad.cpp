@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a desktop may do to the window: maximise it (Qt's own title bar on
 // Wayland has the button) and scale it beyond the screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging one answer, without a window.
 
 #include "controle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each part built alone on a bare window, without TForm1: what it makes,
 // what it reports by its signals and what it asks of the parts it needs.
 

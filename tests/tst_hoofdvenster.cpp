@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start state, stacking, focus, activation, stop
 // and the error box. Its layout is checked by tst_opmaak.
 

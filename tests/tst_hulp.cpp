@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help box under the mouse pointer, the tooltips, the About panel and
 // what a screen reader reads of the window.
 

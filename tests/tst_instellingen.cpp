@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings panel: the edit protocol of the number fields, the sign
 // choice, whole numbers or decimals, the ordering option, and the sums they
 // lead to.

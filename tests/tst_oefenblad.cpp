@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet in the window: sums, answer fields, checking, series and points.
 
 #include "venster.h"

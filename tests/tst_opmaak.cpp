@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of both windows against the reviewed description in
 // tests/opmaak.txt: every control's place, texts, fonts, colours, cursor,
 // tooltip, focus, help text and accessible name. With

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and the own cursor: drawn from their SVG sources at the
 // screen's pixel ratio, so they stay sharp on a doubled screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print dialog: its window, its keys, the hand-over state it leaves,
 // and how it shuts the main window off and hands the activation back.
 

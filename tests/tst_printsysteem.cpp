@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing onto real CUPS queues of a private print system (printsysteem.sh,
 // started by CTest): the jobs that arrive, and the error box for every queue
 // that does not take the job. Skipped (77) where the print system is not there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of random clicks and keys: the window never shows an error
 // box and keeps its promises after every step. The program's clock seed is
 // fixed too, so a failing seed replays the same run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology gets of our controls through the accessibility
 // factory: roles, the pictures' press action and the notifications.
 

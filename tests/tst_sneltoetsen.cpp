@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keys for pupils without a mouse: each does what a left
 // click on its control does, moves the focus first as the click does, and
 // does nothing where a click could not land.

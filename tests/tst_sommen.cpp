@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one sum from the settings, with scripted draws: which draws are
 // made, in which order, and what text they give.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server without a window manager nobody hands a new window the
 // focus: the main window must ask for it, or the first sheet never comes.
 

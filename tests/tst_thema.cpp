@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under a dark or high-contrast desktop theme the window keeps its own
 // colours: every text stays readable against what it is drawn on. The
 // offscreen run gives the application a dark palette as a theme would; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window says to a screen reader when something happens that the
 // pupil would otherwise only see: the outcome of CONTROLEER, the results of
 // a timed run, the About panel; and each answer field naming its sum.

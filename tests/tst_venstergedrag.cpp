@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window among other windows on a real desktop: its close box
 // while the print dialog has shut it off, a context menu left open when a
 // timed run ends, and a window larger than the screen.

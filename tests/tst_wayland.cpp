@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a native Wayland client of a real weston (run through
 // onder-weston.sh): the first sheet also where the compositor never
 // activates the window, a maximise from Qt's own title bar, and the print

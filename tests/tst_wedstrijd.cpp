@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed run: START, the countdown on a clock the tests move, the end
 // with its results, RESET from a click or Escape, and how a remaining time
 // reads in a locale.

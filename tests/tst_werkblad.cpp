@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The written worksheet: the products, the lines of both sheets, and the
 // printed pages read back from PDF files.
 

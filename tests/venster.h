@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared fixture: a freshly built main window, shown and active, and short
 // ways to reach its controls and to work it like a pupil.

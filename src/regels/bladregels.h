@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of the written worksheet and of its solutions sheet: forty sums
 // in two columns of twenty under a title, a name line and a rule. No Qt.

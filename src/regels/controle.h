@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Judging one answer, without any window: the rules behind "GOED" and "FOUT".
 

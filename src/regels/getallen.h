@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number texts: how Maalvink reads and writes numbers, always with a decimal
 // comma and never through the user's locale, plus the program's random source.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing one sum from the settings in force, without any window: the
 // sheet, the worksheet and the tests share this one generator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing a plain text document over the whole printable area of a page,
 // in the worksheet's font.

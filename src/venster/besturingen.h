@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few control classes Maalvink adds to Qt's: they report the events the
 // window reacts to (enter, exit, click, Enter key) and draw the classic

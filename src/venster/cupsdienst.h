@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Questions to the print service (CUPS), each with a bounded wait: a
 // service that hangs costs the window a few seconds, never more.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way into the program from the event loop. A failed reading that
 // no handler turns into behaviour stops the handler where it occurred and

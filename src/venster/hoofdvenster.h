@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm1, the main window: it composes the parts, wires them and keeps
 // what belongs to the window itself: creation, activation, the stop

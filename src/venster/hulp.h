@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Context help: the help box follows the mouse pointer, the controls show
 // their tooltips, and the info picture opens the About panel. Each part's

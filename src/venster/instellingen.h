@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings panel: four number fields with their edit protocol and five
 // options. The controls hold the settings; the values in force are handed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Something a screen reader speaks without the focus moving. Qt 6.8 and
 // later send it as an announcement. Qt 6.4 has no announcement call, but

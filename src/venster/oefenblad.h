@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sheet: ten sums with their answer fields and verdicts, the checking,
 // and the points of the series with the series number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // After a print run is handed to CUPS: its jobs are watched for a while, so
 // a printer that cannot be reached, or a job that stops, is aborted or held,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and the own cursor, drawn from the SVG sources in plaatjes/
 // at whatever size and pixel ratio is asked for. The sizes the window shows
 // at start come rendered at build time; others are rendered when asked for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures the window shows at start, rendered from their SVG sources
 // at build time (maalvink_iconen --pixels) at one and two device pixels per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print dialog: a small borderless window in which the teacher types
 // the worksheet's title and chooses whether the solutions are printed too.

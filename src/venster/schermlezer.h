@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What screen readers need beyond Qt's stock accessible interfaces: roles
 // that Orca understands for our panels, windows and pictures, a press

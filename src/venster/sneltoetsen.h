@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A key for every action the mouse can take, for pupils who work without a
 // mouse: window-level shortcuts that do what a click on the control does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one crossing between the window's QString and the number rules'
 // UTF-8 std::string.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What screen readers read: the accessible names the rows give, the help
 // text as the description, and labels that read their value with what it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts, colours, cursors and pictures of the classic look, and the
 // table-driven helper that creates, names and places the controls of a region.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The timed run: START, the one-second tick with the countdown, the end
 // with the results panel, and RESET. Moments are milliseconds (klok.h).

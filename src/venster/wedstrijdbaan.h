@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a timed run commands of the sheet and the settings, and nothing
 // more: the run locks them, checks the sheet and opens them again. The main

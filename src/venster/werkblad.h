@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The written worksheet: the printer picture opens the print dialog, and
 // the main window's activation after a confirmed dialog draws forty sums,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Helpers for screen reader checks of a real program on the AT-SPI bus.
 
 A check script defines its checks with @controle and ends with draai();

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What assistive technology finds of the real main window on the AT-SPI bus."""
 
 import re

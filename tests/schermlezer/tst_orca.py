@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the real screen reader Orca speaks of the program."""
 
 from proefbank import antwoordveld, controle, voer_uit, wacht_tot
