@@ -113,20 +113,6 @@ private:
     rlimit Oud{};
 };
 
-// The sums of a printed sheet: "a x b" with what follows the equals sign.
-QList<QStringList> Sommen(const QString& pdf)
-{
-    static const QRegularExpression som(QStringLiteral("(-?[0-9,]+) x (-?[0-9,]+) = (\\S+)"));
-    QList<QStringList> sommen;
-    for (const QString& regel : Tekstregels(pdf)) {
-        for (auto t = som.globalMatch(regel); t.hasNext();) {
-            const auto m = t.next();
-            sommen << QStringList{m.captured(1), m.captured(2), m.captured(3)};
-        }
-    }
-    return sommen;
-}
-
 // Every entry of a folder, links marked "name -> target".
 QStringList Inhoudsopgave(const QString& map)
 {
