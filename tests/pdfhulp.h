@@ -69,8 +69,8 @@ inline QStringList Tekstregels(const QString& pdf)
     return regels;
 }
 
-inline // The sums of a printed sheet: "a x b" with what follows the equals sign.
-QList<QStringList> Sommen(const QString& pdf)
+// The sums of a printed sheet: "a x b" with what follows the equals sign.
+inline QList<QStringList> Sommen(const QString& pdf)
 {
     static const QRegularExpression som(QStringLiteral("(-?[0-9,]+) x (-?[0-9,]+) = (\\S+)"));
     QList<QStringList> sommen;
