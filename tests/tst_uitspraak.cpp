@@ -150,6 +150,7 @@ void TstUitspraak::geenUitslagNaReset()
     QVERIFY(v.toon());
     Oor oor(v);
     QVERIFY(v.startWedstrijd(1));
+    QTRY_COMPARE(oor.Laatste, QStringLiteral("De wedstrijd begint: 1 minuut. Resterende tijd met F4, stoppen met Escape."));
     NepKlok::Nu += 61 * 1000;
     QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
     v.klik("OKKnop1");
@@ -324,7 +325,7 @@ void TstUitspraak::toetsZonderEffectZegtWaarom_data()
     QTest::addColumn<QString>("gezegd");
 
     QTest::newRow("F3 before the check") << 0 << int(Qt::Key_F3)
-                                         << "Eerst controleren met F2, dan de volgende oefening met F3.";
+                                         << "VOLGENDE OEFENING komt na CONTROLEER: eerst F2, dan F3.";
     QTest::newRow("F4 without minutes") << 0 << int(Qt::Key_F4) << "START komt er met minuten in de timer: F7.";
     QTest::newRow("F4 in a run: the time left") << 2 << int(Qt::Key_F4) << "Nog 1 minuut en 30 seconden.";
     QTest::newRow("settings in a run") << 2 << int(Qt::Key_F5)

@@ -279,7 +279,7 @@ QString Oefenblad::Uitkomst() const
 QString Oefenblad::Waarom(const QWidget* besturing) const
 {
     if (besturing == VolgendeOefening)
-        return QStringLiteral("Eerst controleren met F2, dan de volgende oefening met F3.");
+        return QStringLiteral("VOLGENDE OEFENING komt na CONTROLEER: eerst F2, dan F3.");
     return {};
 }
 

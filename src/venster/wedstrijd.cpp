@@ -99,8 +99,10 @@ void Wedstrijd::StartknopClick()
     EindTijd = HuidigMoment() + Baan.Minuten() * Minuut;
     // A run of a minute or less starts in its last minute: no warning then.
     Gewaarschuwd = Baan.Minuten() <= 1;
-    emit gemeld(QStringLiteral("De wedstrijd begint: %1 minuten. Resterende tijd met F4, stoppen met Escape.")
-                    .arg(Baan.Minuten()));
+    const std::int32_t minuten = Baan.Minuten();
+    emit gemeld(QStringLiteral("De wedstrijd begint: %1 %2. Resterende tijd met F4, stoppen met Escape.")
+                    .arg(minuten)
+                    .arg(minuten == 1 ? QStringLiteral("minuut") : QStringLiteral("minuten")));
     Startknop->hide();
     // The clock keeps its last text until the first tick.
     KlokVenster->show();
