@@ -94,7 +94,9 @@ EOF
       "$0" ipp-start "$2" || { "$0" stop "$2"; exit 1; }
       lpadmin -p Maalvink_Klas -E -v "ipp://localhost:$(cat "$dir/ippeveprinter.port")/ipp/print" -m everywhere \
         || { "$0" stop "$2"; exit 1; }
-      lpoptions -p Maalvink_Klas/dubbel -o sides=two-sided-long-edge >/dev/null || { "$0" stop "$2"; exit 1; }
+      # The instance lives in the print system's own folder, not in the lpoptions of
+      # whoever runs the tests; the tests read it there (HOME in tests/CMakeLists.txt).
+      HOME="$2" lpoptions -p Maalvink_Klas/dubbel -o sides=two-sided-long-edge >/dev/null || { "$0" stop "$2"; exit 1; }
     fi
     lpstat -a
     ;;
