@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "afdrukken.h"
 
+#include "cupsbron.h"
 #include "cupsdienst.h"
 #include "tekst.h"
 #include "vormgeving.h"
@@ -20,7 +21,6 @@
 #include <QTextLayout>
 #include <QTextDocument>
 
-#include <cups/cups.h>
 #include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,7 +64,7 @@ qreal HalveDuim()
 
 QString CupsTekst()
 {
-    return QString::fromUtf8(cupsLastErrorString());
+    return QString::fromUtf8(Cups::cupsLastErrorString());
 }
 
 QString SysteemTekst(int fout)
@@ -85,7 +85,7 @@ Cupsdienst::Printerstand ControleerWachtrij(const QString& naam)
     if (!stand) {
         if (antwoord.Onbereikbaar)
             Faal(QStringLiteral("De printer '%1' is niet te bereiken: de afdrukdienst (CUPS) op '%2' antwoordt niet")
-                     .arg(KorteNaam(naam), KorteNaam(QString::fromUtf8(cupsServer()))));
+                     .arg(KorteNaam(naam), KorteNaam(QString::fromUtf8(Cups::cupsServer()))));
         Faal(QStringLiteral("De printer '%1' bestaat niet (meer)").arg(KorteNaam(naam)), antwoord.Fout);
     }
     if (!stand->NeemtAan)
@@ -96,7 +96,7 @@ Cupsdienst::Printerstand ControleerWachtrij(const QString& naam)
 // The result of handing the job to CUPS, which Qt's engine drops.
 void ControleerOverdracht(const QString& naam)
 {
-    const ipp_status_t status = cupsLastError();
+    const ipp_status_t status = Cups::cupsLastError();
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
         Faal(QStringLiteral("De printer '%1' neemt geen opdrachten aan").arg(KorteNaam(naam)), CupsTekst());
     if (status >= IPP_STATUS_ERROR_BAD_REQUEST)

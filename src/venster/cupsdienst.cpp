@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cupsdienst.h"
+#include "cupsbron.h"
 
 #include <QUrl>
 
-#include <cups/cups.h>
 
 #include <chrono>
 #include <future>
@@ -20,16 +20,17 @@ constexpr int VerbindMs = 3000;
 constexpr double AntwoordS = 5.0;
 
 struct Sluiter {
-    void operator()(http_t* verbinding) const { httpClose(verbinding); }
+    void operator()(http_t* verbinding) const { Cups::httpClose(verbinding); }
 };
 using Verbinding = std::unique_ptr<http_t, Sluiter>;
 
 Verbinding Verbind()
 {
     http_t* verbinding =
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, VerbindMs, nullptr);
+        Cups::httpConnect2(Cups::cupsServer(), Cups::ippPort(), nullptr, AF_UNSPEC, Cups::cupsEncryption(), 1,
+                           VerbindMs, nullptr);
     if (verbinding)
-        httpSetTimeout(verbinding, AntwoordS, nullptr, nullptr);
+        Cups::httpSetTimeout(verbinding, AntwoordS, nullptr, nullptr);
     return Verbinding(verbinding);
 }
 
@@ -41,10 +42,10 @@ QString Tekst(const char* tekst)
 // All values of an attribute, joined by commas.
 QString Waarden(ipp_t* antwoord, const char* naam)
 {
-    ipp_attribute_t* attribuut = ippFindAttribute(antwoord, naam, IPP_TAG_ZERO);
+    ipp_attribute_t* attribuut = Cups::ippFindAttribute(antwoord, naam, IPP_TAG_ZERO);
     QStringList waarden;
-    for (int i = 0; attribuut && i < ippGetCount(attribuut); ++i)
-        waarden << Tekst(ippGetString(attribuut, i, nullptr));
+    for (int i = 0; attribuut && i < Cups::ippGetCount(attribuut); ++i)
+        waarden << Tekst(Cups::ippGetString(attribuut, i, nullptr));
     return waarden.join(QLatin1Char(','));
 }
 
@@ -93,24 +94,24 @@ std::optional<Printerstand> VraagPrinter(const Wachtrij& wachtrij, Antwoord& ant
 {
     const Verbinding verbinding = Verbind();
     if (!verbinding) {
-        antwoord = {Tekst(cupsLastErrorString()), true};
+        antwoord = {Tekst(Cups::cupsLastErrorString()), true};
         return std::nullopt;
     }
     const QByteArray naam = wachtrij.Naam.toUtf8();
     const QByteArray instantie = wachtrij.Instantie.toUtf8();
-    cups_dest_t* bestemming = cupsGetNamedDest(verbinding.get(), naam.constData(),
+    cups_dest_t* bestemming = Cups::cupsGetNamedDest(verbinding.get(), naam.constData(),
                                                wachtrij.Instantie.isEmpty() ? nullptr : instantie.constData());
     if (!bestemming) {
-        const ipp_status_t status = cupsLastError();
+        const ipp_status_t status = Cups::cupsLastError();
         // A request that timed out or lost its connection is a service that
         // does not answer, not a queue that is gone.
-        antwoord = {Tekst(cupsLastErrorString()),
+        antwoord = {Tekst(Cups::cupsLastErrorString()),
                     status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL
-                        || httpError(verbinding.get()) != 0};
+                        || Cups::httpError(verbinding.get()) != 0};
         return std::nullopt;
     }
     const auto optie = [bestemming](const char* sleutel) {
-        return Tekst(cupsGetOption(sleutel, bestemming->num_options, bestemming->options));
+        return Tekst(Cups::cupsGetOption(sleutel, bestemming->num_options, bestemming->options));
     };
     Printerstand stand;
     stand.NeemtAan = optie("printer-is-accepting-jobs") != QLatin1String("false");
@@ -118,7 +119,7 @@ std::optional<Printerstand> VraagPrinter(const Wachtrij& wachtrij, Antwoord& ant
     stand.Bericht = optie("printer-state-message");
     stand.Redenen = optie("printer-state-reasons");
     stand.Apparaat = optie("device-uri");
-    cupsFreeDests(1, bestemming);
+    Cups::cupsFreeDests(1, bestemming);
     antwoord = {};
     return stand;
 }
@@ -131,11 +132,11 @@ int HoogsteOpdracht()
     if (!verbinding)
         return 0;
     cups_job_t* opdrachten = nullptr;
-    const int aantal = cupsGetJobs2(verbinding.get(), &opdrachten, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    const int aantal = Cups::cupsGetJobs2(verbinding.get(), &opdrachten, nullptr, 0, CUPS_WHICHJOBS_ALL);
     int hoogste = 0;
     for (int i = 0; i < aantal; ++i)
         hoogste = std::max(hoogste, opdrachten[i].id);
-    cupsFreeJobs(aantal, opdrachten);
+    Cups::cupsFreeJobs(aantal, opdrachten);
     return hoogste;
 }
 
@@ -147,12 +148,12 @@ QList<int> NieuweOpdrachten(const QString& wachtrij, int na)
         return nummers;
     const QByteArray naam = wachtrij.toUtf8();
     cups_job_t* opdrachten = nullptr;
-    const int aantal = cupsGetJobs2(verbinding.get(), &opdrachten, naam.constData(), 1, CUPS_WHICHJOBS_ALL);
+    const int aantal = Cups::cupsGetJobs2(verbinding.get(), &opdrachten, naam.constData(), 1, CUPS_WHICHJOBS_ALL);
     for (int i = 0; i < aantal; ++i) {
         if (opdrachten[i].id > na)
             nummers << opdrachten[i].id;
     }
-    cupsFreeJobs(aantal, opdrachten);
+    Cups::cupsFreeJobs(aantal, opdrachten);
     std::sort(nummers.begin(), nummers.end());
     return nummers;
 }
@@ -163,16 +164,16 @@ Opdrachtstand LeesOpdracht(int opdracht)
     const Verbinding verbinding = Verbind();
     if (!verbinding)
         return stand;
-    ipp_t* vraag = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ipp_t* vraag = Cups::ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     const QByteArray uri = QStringLiteral("ipp://localhost/jobs/%1").arg(opdracht).toUtf8();
-    ippAddString(vraag, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
-    ippAddString(vraag, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    Cups::ippAddString(vraag, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    Cups::ippAddString(vraag, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, Cups::cupsUser());
     static const char* const gevraagd[] = {"job-state", "job-state-reasons", "job-printer-state-message"};
-    ippAddStrings(vraag, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, gevraagd);
-    ipp_t* antwoord = cupsDoRequest(verbinding.get(), vraag, "/");
+    Cups::ippAddStrings(vraag, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, gevraagd);
+    ipp_t* antwoord = Cups::cupsDoRequest(verbinding.get(), vraag, "/");
     if (!antwoord)
         return stand;
-    switch (ippGetInteger(ippFindAttribute(antwoord, "job-state", IPP_TAG_ENUM), 0)) {
+    switch (Cups::ippGetInteger(Cups::ippFindAttribute(antwoord, "job-state", IPP_TAG_ENUM), 0)) {
     case IPP_JSTATE_PENDING: stand.Fase = Opdrachtfase::Wacht; break;
     case IPP_JSTATE_HELD: stand.Fase = Opdrachtfase::Vastgehouden; break;
     case IPP_JSTATE_PROCESSING: stand.Fase = Opdrachtfase::Bezig; break;
@@ -184,7 +185,7 @@ Opdrachtstand LeesOpdracht(int opdracht)
     }
     stand.Redenen = Waarden(antwoord, "job-state-reasons");
     stand.Bericht = Waarden(antwoord, "job-printer-state-message");
-    ippDelete(antwoord);
+    Cups::ippDelete(antwoord);
     return stand;
 }
 
@@ -192,7 +193,7 @@ void Annuleer(const QString& wachtrij, int opdracht)
 {
     const Verbinding verbinding = Verbind();
     if (verbinding)
-        cupsCancelJob2(verbinding.get(), wachtrij.toUtf8().constData(), opdracht, 0);
+        Cups::cupsCancelJob2(verbinding.get(), wachtrij.toUtf8().constData(), opdracht, 0);
 }
 
 bool ApparaatBereikbaar(const QString& apparaat)
@@ -202,11 +203,11 @@ bool ApparaatBereikbaar(const QString& apparaat)
     if (!netwerk.contains(adres.scheme()) || adres.host().isEmpty())
         return true;
     const int poort = adres.port(adres.scheme() == QLatin1String("socket") ? 9100 : 631);
-    http_t* verbinding = httpConnect2(adres.host().toUtf8().constData(), poort, nullptr, AF_UNSPEC,
+    http_t* verbinding = Cups::httpConnect2(adres.host().toUtf8().constData(), poort, nullptr, AF_UNSPEC,
                                       HTTP_ENCRYPTION_NEVER, 1, VerbindMs, nullptr);
     if (!verbinding)
         return false;
-    httpClose(verbinding);
+    Cups::httpClose(verbinding);
     return true;
 }
 
