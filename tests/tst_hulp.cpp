@@ -300,6 +300,11 @@ void TstHulp::infoOpenen()
     QVERIFY(info->isVisible());
     QCOMPARE(QApplication::focusWidget(), v.antwoord(3));
     QCOMPARE(Toestand(v), ervoor);
+    // The description is as tall as its wrapped text, and ends above the note.
+    const auto* beschrijving = v.zoek<QLabel>(QStringLiteral("Label45"));
+    QCOMPARE(beschrijving->height(), beschrijving->heightForWidth(beschrijving->width()));
+    QVERIFY(beschrijving->height() > 3 * beschrijving->fontMetrics().lineSpacing());
+    QVERIFY(beschrijving->geometry().bottom() < v.zoek(QStringLiteral("Label2"))->y());
 }
 
 void TstHulp::infoMetEnter_data()

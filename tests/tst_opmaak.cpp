@@ -175,6 +175,13 @@ void TstOpmaak::opmaak()
         // As the program shows it: built, shown and active, the first sheet made.
         Venster v;
         QVERIFY(v.toon());
+        // Such a label is laid out when its panel is first shown; show the
+        // panel once, so the label has the size it has whenever it is seen.
+        for (const QString& naam : HoogteVolgtTekst) {
+            QWidget* paneel = v.zoek<QLabel>(naam)->parentWidget();
+            paneel->show();
+            paneel->hide();
+        }
         live = Opmaak::Beschrijf(v.form(), [&v](QWidget* besturing) { return v.hulpOnder(besturing); });
         for (const QString& naam : HoogteVolgtTekst) {
             const auto* label = v.zoek<QLabel>(naam);

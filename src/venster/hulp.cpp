@@ -62,6 +62,25 @@ private:
     std::function<void(QWidget*)> Bewogen;
 };
 
+// Gives a label whose height follows its wrapped text that height the first
+// time it is shown: laying the text out would cost every start, while the
+// panel that holds it stays hidden until it is asked for.
+class HoogteBijTonen : public QObject {
+public:
+    explicit HoogteBijTonen(QLabel* label) : QObject(label) { label->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* doel, QEvent* gebeurtenis) override
+    {
+        if (gebeurtenis->type() == QEvent::Show) {
+            auto* label = static_cast<QLabel*>(doel);
+            label->resize(label->width(), label->heightForWidth(label->width()));
+            label->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 Hulp::Hulp(QWidget* plaatjesVak, QWidget* venster)
@@ -121,7 +140,7 @@ Hulp::Hulp(QWidget* plaatjesVak, QWidget* venster)
         label->setAutoFillBackground(true);
     programma->setPixmap(Vormgeving::ProgrammaIcoon());
     opgelet->setText(Opgelet());
-    beschrijving->resize(beschrijving->width(), beschrijving->heightForWidth(beschrijving->width()));
+    new HoogteBijTonen(beschrijving);
 
     // The window's default button. Not auto-default: a plain window would
     // take that look away from it the first time it loses the focus.
