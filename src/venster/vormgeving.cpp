@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -45,63 +46,103 @@ QString Tekst(const char* utf8)
 }
 
 namespace {
-constexpr char EigenForm[] = "maalvinkEigenForm";
-constexpr char HulpEigenschap[] = "maalvinkHulp";
-constexpr char VoorvoegselEigenschap[] = "maalvinkVoorvoegsel";
-constexpr char ToetsEigenschap[] = "maalvinkToets";
-constexpr char BeschrijvingEigenschap[] = "maalvinkBeschrijving";
-constexpr char LaagEigenschap[] = "maalvinkLaag";
+
+// What the rows said beyond the look, by control. Kept beside the controls
+// rather than as dynamic properties: a property look-up compares the name
+// with every property of the class first, for every control at every start.
+struct Feiten {
+    std::optional<QString> Hulp;
+    QString Voorvoegsel;
+    QString Beschrijving;
+    QKeyCombination Toets = QKeyCombination::fromCombined(0);
+    Laag Stapel = Laag::Geen;
+    bool EigenForm = false;
+};
+
+// Never destroyed: a control may outlive the program's statics.
+QHash<const QWidget*, Feiten>& Register()
+{
+    static auto* register_ = new QHash<const QWidget*, Feiten>;
+    return *register_;
+}
+
+Feiten& ZetFeiten(QWidget* widget)
+{
+    QHash<const QWidget*, Feiten>& alle = Register();
+    auto plek = alle.find(widget);
+    if (plek == alle.end()) {
+        plek = alle.insert(widget, {});
+        // A later control at the same address starts with no facts.
+        QObject::connect(widget, &QObject::destroyed, [widget] { Register().remove(widget); });
+    }
+    return *plek;
+}
+
+const Feiten* LeesFeiten(const QWidget* widget)
+{
+    const QHash<const QWidget*, Feiten>& alle = Register();
+    const auto plek = alle.constFind(widget);
+    return plek == alle.constEnd() ? nullptr : &*plek;
+}
+
 } // namespace
 
 void ZetLaag(QWidget* widget, Laag laag)
 {
-    widget->setProperty(LaagEigenschap, static_cast<int>(laag));
+    ZetFeiten(widget).Stapel = laag;
 }
 
 void Stapel(QWidget* venster)
 {
     QList<QWidget*> regios = venster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    std::stable_sort(regios.begin(), regios.end(), [](const QWidget* a, const QWidget* b) {
-        return a->property(LaagEigenschap).toInt() < b->property(LaagEigenschap).toInt();
-    });
+    const auto laag = [](const QWidget* regio) {
+        const Feiten* feiten = LeesFeiten(regio);
+        return feiten ? feiten->Stapel : Laag::Geen;
+    };
+    std::stable_sort(regios.begin(), regios.end(),
+                     [&laag](const QWidget* a, const QWidget* b) { return laag(a) < laag(b); });
     for (QWidget* regio : std::as_const(regios))
         regio->raise();
 }
 
 void ZetHulp(QWidget* widget, const char* tekst)
 {
-    widget->setProperty(HulpEigenschap, Tekst(tekst));
+    ZetFeiten(widget).Hulp = Tekst(tekst);
 }
 
 std::optional<QString> Hulp(const QWidget* widget)
 {
-    const QVariant waarde = widget->property(HulpEigenschap);
-    return waarde.isValid() ? std::optional(waarde.toString()) : std::nullopt;
+    const Feiten* feiten = LeesFeiten(widget);
+    return feiten ? feiten->Hulp : std::nullopt;
 }
 
 QString Voorvoegsel(const QWidget* widget)
 {
-    return widget->property(VoorvoegselEigenschap).toString();
+    const Feiten* feiten = LeesFeiten(widget);
+    return feiten ? feiten->Voorvoegsel : QString();
 }
 
 QString Beschrijving(const QWidget* widget)
 {
-    return widget->property(BeschrijvingEigenschap).toString();
+    const Feiten* feiten = LeesFeiten(widget);
+    return feiten ? feiten->Beschrijving : QString();
 }
 
 QKeyCombination Toets(const QWidget* widget)
 {
-    return QKeyCombination::fromCombined(widget->property(ToetsEigenschap).toInt());
+    const Feiten* feiten = LeesFeiten(widget);
+    return feiten ? feiten->Toets : QKeyCombination::fromCombined(0);
 }
 
 void MarkeerEigenForm(QWidget* venster)
 {
-    venster->setProperty(EigenForm, true);
+    ZetFeiten(venster).EigenForm = true;
 }
 
 bool IsEigenForm(const QWidget* venster)
 {
-    return venster->property(EigenForm).toBool();
+    const Feiten* feiten = LeesFeiten(venster);
+    return feiten && feiten->EigenForm;
 }
 
 void ZetTip(QWidget* widget, const char* tip)
@@ -232,11 +273,11 @@ QWidget* Maak(const Besturing& rij, QWidget* ouder)
     if (rij.Hulp)
         ZetHulp(widget, rij.Hulp);
     if (rij.Voorvoegsel)
-        widget->setProperty(VoorvoegselEigenschap, Tekst(rij.Voorvoegsel));
+        ZetFeiten(widget).Voorvoegsel = Tekst(rij.Voorvoegsel);
     if (rij.Beschrijving)
-        widget->setProperty(BeschrijvingEigenschap, Tekst(rij.Beschrijving));
+        ZetFeiten(widget).Beschrijving = Tekst(rij.Beschrijving);
     if (rij.Toets.toCombined())
-        widget->setProperty(ToetsEigenschap, rij.Toets.toCombined());
+        ZetFeiten(widget).Toets = rij.Toets;
     if (auto* paneel = qobject_cast<Paneel*>(widget))
         paneel->setStijl(rij.Rand);
     if (rij.Stapel != Laag::Geen)
