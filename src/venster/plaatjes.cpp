@@ -11,8 +11,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
 #include <cstring>
 #include <mutex>
@@ -61,12 +60,12 @@ QPixmap Teken(const char* naam, QSize grootte, qreal verhouding = Pixelverhoudin
     if (beeld.isNull())
         beeld = AlGetekend(naam, grootte, verhouding);
     if (beeld.isNull()) {
+        // Through Qt's SVG image plugin, which loads the SVG library only
+        // now: no start needs it.
         LaadPlaatjes();
-        QSvgRenderer tekening(QStringLiteral(":/plaatjes/%1.svg").arg(QLatin1String(naam)));
-        beeld = QImage(grootte * verhouding, QImage::Format_ARGB32_Premultiplied);
-        beeld.fill(Qt::transparent);
-        QPainter schilder(&beeld);
-        tekening.render(&schilder, QRectF(QPointF(0, 0), beeld.size()));
+        QImageReader tekening(QStringLiteral(":/plaatjes/%1.svg").arg(QLatin1String(naam)));
+        tekening.setScaledSize(grootte * verhouding);
+        beeld = tekening.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     QPixmap plaatje = QPixmap::fromImage(beeld);
     plaatje.setDevicePixelRatio(verhouding);
