@@ -215,6 +215,12 @@ void Paneel::paintEvent(QPaintEvent*)
         schilder.drawRect(rand);
         rand.adjust(1, 1, -1, -1);
     }
+    // A line one pixel wide, filled as the square-capped area a pen would
+    // stroke (half a pixel either side): the same pixels at every scale, for
+    // a fraction of the cost of stroking it.
+    const auto lijn = [&schilder](QPoint van, QPoint tot, const QColor& kleur) {
+        schilder.fillRect(QRectF(van, tot).normalized().adjusted(-0.5, -0.5, 0.5, 0.5), kleur);
+    };
     const auto bevel = [&](Rand soort) {
         if (soort == Rand::Geen)
             return;
@@ -223,12 +229,10 @@ void Paneel::paintEvent(QPaintEvent*)
         const QColor& linksBoven = soort == Rand::Verhoogd ? licht : donker;
         const QColor& rechtsOnder = soort == Rand::Verhoogd ? donker : licht;
         for (int i = 0; i < HuidigeStijl.BevelBreedte; ++i) {
-            schilder.setPen(linksBoven);
-            schilder.drawLine(rand.topLeft(), rand.topRight());
-            schilder.drawLine(rand.topLeft(), rand.bottomLeft());
-            schilder.setPen(rechtsOnder);
-            schilder.drawLine(rand.bottomLeft(), rand.bottomRight());
-            schilder.drawLine(rand.topRight(), rand.bottomRight());
+            lijn(rand.topLeft(), rand.topRight(), linksBoven);
+            lijn(rand.topLeft(), rand.bottomLeft(), linksBoven);
+            lijn(rand.bottomLeft(), rand.bottomRight(), rechtsOnder);
+            lijn(rand.topRight(), rand.bottomRight(), rechtsOnder);
             rand.adjust(1, 1, -1, -1);
         }
     };
