@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class Dialoogwachter {
 public:
@@ -78,13 +79,26 @@ inline TPrintDialoog1* OpenPrintdialoog(const Venster& v)
     return QTest::qWaitForWindowActive(dialoog) ? dialoog : nullptr;
 }
 
-// Opens the print dialog, ticks the solutions box and confirms.
-inline bool PrintMetOplossingen(const Venster& v)
+// Opens the print dialog from the printer picture, types the title if one
+// is given (it is selected: typing replaces it, Backspace empties it),
+// ticks the solutions box if asked and presses Enter.
+inline bool PrintVia(const Venster& v, bool oplossingen, const std::optional<QString>& titel = std::nullopt)
 {
     TPrintDialoog1* dialoog = OpenPrintdialoog(v);
     if (!dialoog)
         return false;
-    QTest::mouseClick(dialoog->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
+    if (titel && titel->isEmpty())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    else if (titel)
+        QTest::keyClicks(QApplication::focusWidget(), *titel);
+    if (oplossingen)
+        QTest::mouseClick(dialoog->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     return true;
+}
+
+// Opens the print dialog, ticks the solutions box and confirms.
+inline bool PrintMetOplossingen(const Venster& v)
+{
+    return PrintVia(v, true);
 }

@@ -26,23 +26,9 @@ using namespace pdfhulp;
 
 namespace {
 
-const QString Scheiding = QString(87, QLatin1Char(' ')) + QStringLiteral("\t|");
-
-// Forty sums whose row lines are told apart by their numbers.
-Opgaventabel VasteOpgaven()
-{
-    Opgaventabel opgaven;
-    for (std::size_t k = 0; k < opgaven.size(); ++k)
-        opgaven[k] = {std::to_string(k + 1), "x", "7", std::to_string(7 * (k + 1))};
-    return opgaven;
-}
-
 QStringList Regels(Blad blad)
 {
-    QStringList regels;
-    for (const std::string& regel : BladRegels(VasteOpgaven(), blad, "Tafel van 7", Scheiding.toStdString()))
-        regels << QString::fromStdString(regel);
-    return regels;
+    return TafelVanZeven(blad == Blad::Oplossingen);
 }
 
 // The characters of lines in reading order, without blanks: a line too
