@@ -2,14 +2,19 @@
 #pragma once
 // Reads printed PDFs back with poppler-utils: the text lines as they stand
 // on the pages, the page count, and the pages as pictures. Also the sheet
-// the print tests print, written out line by line.
+// the print tests print, written out line by line, and a way to print it.
+
+#include "afdrukken.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -107,6 +112,18 @@ inline QList<QImage> Beelden(const QString& pdf)
         beelden << beeld.convertToFormat(QImage::Format_Grayscale8);
     }
     return beelden;
+}
+
+// Prints the lines as one document to a PDF file, on the page given, the
+// way the program prints a sheet; opEenPagina: fitted to one page.
+inline void DrukAf(const QStringList& regels, const QPageLayout& pagina, const QString& pdf, bool opEenPagina = false)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(pagina);
+    QTextDocument document;
+    document.setPlainText(regels.join(QLatin1Char('\n')));
+    DrukDocumentAf(document, printer, opEenPagina);
 }
 
 // The worksheet of the table of seven under the title "Tafel van 7", or

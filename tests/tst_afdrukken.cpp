@@ -179,20 +179,14 @@ void TstAfdrukken::elkeRegelEenmaal()
     QFETCH(QSizeF, papier);
 
     QTemporaryDir map;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(map.filePath("blad.pdf"));
-    printer.setPageSize(QPageSize(formaat));
-    printer.setPageOrientation(stand);
-    printer.setPageMargins(QMarginsF(36, 60, 36, 60), QPageLayout::Point);
+    const QString pdf = map.filePath("blad.pdf");
     const QStringList regels = Regels(blad);
-    QTextDocument document;
-    document.setPlainText(regels.join('\n'));
-    DrukDocumentAf(document, printer);
+    DrukAf(regels, QPageLayout(QPageSize(formaat), stand, QMarginsF(36, 60, 36, 60), QPageLayout::Point), pdf);
 
-    QCOMPARE(Paginas(printer.outputFileName()), 2);
-    QCOMPARE(Tekens(Tekstregels(printer.outputFileName())), Tekens(regels));
+    QCOMPARE(Paginas(pdf), 2);
+    QCOMPARE(Tekens(Tekstregels(pdf)), Tekens(regels));
 
-    const QList<QImage> beelden = Beelden(printer.outputFileName());
+    const QList<QImage> beelden = Beelden(pdf);
     QCOMPARE(beelden.size(), 2);
     // One point of room for the edges of the glyphs.
     const QRect bedrukbaar(35, 59, qRound(papier.width()) - 70, qRound(papier.height()) - 118);
@@ -440,24 +434,18 @@ void TstAfdrukken::eenPagina()
     QFETCH(QPageLayout::Orientation, stand);
     QFETCH(Blad, blad);
     QTemporaryDir map;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(map.filePath("blad.pdf"));
-    printer.setPageSize(QPageSize(formaat));
-    printer.setPageOrientation(stand);
-    printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    const QStringList regels = Regels(blad);
-    QTextDocument document;
-    document.setPlainText(regels.join('\n'));
-    DrukDocumentAf(document, printer, true);
+    const QString pdf = map.filePath("blad.pdf");
+    DrukAf(Regels(blad), QPageLayout(QPageSize(formaat), stand, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter),
+           pdf, true);
 
-    QCOMPARE(Paginas(printer.outputFileName()), 1);
-    const QStringList gedrukt = Tekstregels(printer.outputFileName());
+    QCOMPARE(Paginas(pdf), 1);
+    const QStringList gedrukt = Tekstregels(pdf);
     // Row line 1 and 20: "1 x 7 = 7 | 21 x 7 = 147" and "20 x 7 = 140 | 40 x 7 = 280".
     const QString eerste = blad == Blad::Oplossingen ? "1 x 7 = 7 | 21 x 7 = 147" : "1 x 7 = . . . . . . . . . . | 21 x 7 = . . . . . . . . . .";
     const QString laatste = blad == Blad::Oplossingen ? "20 x 7 = 140 | 40 x 7 = 280" : "20 x 7 = . . . . . . . . . . | 40 x 7 = . . . . . . . . . .";
     QVERIFY2(gedrukt.contains(eerste), qPrintable(gedrukt.join('\n')));
     QVERIFY2(gedrukt.contains(laatste), qPrintable(gedrukt.join('\n')));
-    QCOMPARE(Sommen(printer.outputFileName()).size(), 40);
+    QCOMPARE(Sommen(pdf).size(), 40);
     if (blad == Blad::Werkblad)
         QCOMPARE(gedrukt.last(), QStringLiteral("Punten :"));
 }

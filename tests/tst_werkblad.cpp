@@ -22,6 +22,7 @@
 
 namespace {
 
+using pdfhulp::DrukAf;
 using pdfhulp::Paginas;
 using pdfhulp::Sommen;
 using pdfhulp::TafelVanZeven;
@@ -282,22 +283,18 @@ void TstWerkblad::document()
 void TstWerkblad::drukZonderEigenMarges()
 {
     QTemporaryDir map;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(map.filePath("marges.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(15, 25, 15, 25), QPageLayout::Millimeter);
-    QTextDocument document;
-    RichtDocumentIn(document);
-    document.setPlainText(QStringLiteral("Links\n\tTab"));
-    DrukDocumentAf(document, printer);
+    const QString pdf = map.filePath("marges.pdf");
+    const QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 25, 15, 25),
+                             QPageLayout::Millimeter);
+    DrukAf({QStringLiteral("Links"), QStringLiteral("\tTab")}, pagina, pdf);
 
-    const QRectF bedrukbaar = printer.pageRect(QPrinter::Point);
-    const auto links = Posities(printer.outputFileName(), "Links");
+    const QRectF bedrukbaar = pagina.paintRect(QPageLayout::Point);
+    const auto links = Posities(pdf, "Links");
     QCOMPARE(links.size(), 1);
     QVERIFY2(qAbs(links.first().x() - bedrukbaar.left()) < 1, qPrintable(QString::number(links.first().x())));
     QVERIFY2(qAbs(links.first().y() - bedrukbaar.top()) < 4, qPrintable(QString::number(links.first().y())));
     // Tab stops every half inch.
-    const auto tab = Posities(printer.outputFileName(), "Tab");
+    const auto tab = Posities(pdf, "Tab");
     QCOMPARE(tab.size(), 1);
     QVERIFY2(qAbs(tab.first().x() - bedrukbaar.left() - 36) < 1, qPrintable(QString::number(tab.first().x())));
 }
@@ -305,19 +302,13 @@ void TstWerkblad::drukZonderEigenMarges()
 void TstWerkblad::drukVolgendePagina()
 {
     QTemporaryDir map;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(map.filePath("twee.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A5));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    const QString pdf = map.filePath("twee.pdf");
     const QStringList regels = TafelVanZeven(false);
-    QTextDocument document;
-    RichtDocumentIn(document);
-    document.setPlainText(regels.join('\n'));
-    DrukDocumentAf(document, printer);
+    DrukAf(regels, QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), QPageLayout::Point),
+           pdf);
 
-    QCOMPARE(Paginas(printer.outputFileName()), 2);
-    QCOMPARE(Tekstregels(printer.outputFileName()), Vereenvoudigd(regels));
+    QCOMPARE(Paginas(pdf), 2);
+    QCOMPARE(Tekstregels(pdf), Vereenvoudigd(regels));
 }
 
 void TstWerkblad::printenNaarPdf_data()
