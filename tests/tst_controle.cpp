@@ -31,10 +31,10 @@ void TstControle::som_data()
     QTest::addColumn<QStringList>("goed");
     QTest::addColumn<QStringList>("fout");
 
-    const auto rij = [](const char* t1, const char* t2, bool geheel, const char* exact, const char* product,
-                        const QStringList& goed = {}, const QStringList& fout = {}) {
-        QTest::addRow("%s x %s", t1, t2) << t1 << t2 << geheel << QString::fromLatin1(exact)
-                                         << QString::fromLatin1(product) << goed << fout;
+    const auto tekst = [](const char* t) { return t ? QString::fromLatin1(t) : QString(); };
+    const auto rij = [&tekst](const char* t1, const char* t2, bool geheel, const char* exact, const char* product,
+                              const QStringList& goed = {}, const QStringList& fout = {}) {
+        QTest::addRow("%s x %s", t1, t2) << t1 << t2 << geheel << tekst(exact) << tekst(product) << goed << fout;
     };
     // Whole numbers.
     rij("7", "8", true, "56", "56", {"56", " 56 ", "56,0", "56.0", "5.6e1"}, {"56,5", "-56", "abc", "", "5.6.0"});

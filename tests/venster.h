@@ -24,6 +24,17 @@ inline void Programmastijl()
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
+// The four number fields of the settings panel.
+inline const QStringList Instellingsvelden{"MaxTerm1", "MaxTerm2", "CijfersNaDeKomma", "TimerMinuten"};
+
+// A data table with one row for each settings field, in the column "veld".
+inline void RijPerInstellingsveld()
+{
+    QTest::addColumn<QString>("veld");
+    for (const QString& veld : Instellingsvelden)
+        QTest::newRow(qPrintable(veld)) << veld;
+}
+
 // What an error box said.
 struct Foutmelding {
     QString Tekst;
