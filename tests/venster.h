@@ -35,6 +35,15 @@ inline void RijPerInstellingsveld()
         QTest::newRow(qPrintable(veld)) << veld;
 }
 
+// A data table of the two ways the title bar enlarges a window, as the
+// window state asked for, in the column "stand".
+inline void RijPerVergroting()
+{
+    QTest::addColumn<int>("stand");
+    QTest::newRow("maximise button") << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+}
+
 // What an error box said.
 struct Foutmelding {
     QString Tekst;
