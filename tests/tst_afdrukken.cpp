@@ -51,6 +51,20 @@ void Schrijf(const QString& pad, const QByteArray& inhoud)
     QCOMPARE(bestand.write(inhoud), inhoud.size());
 }
 
+// Makes the entries in the folder: "name/" a folder, "name -> target" a
+// link, any other name a file.
+void MaakInhoud(const QTemporaryDir& map, const QStringList& inhoud)
+{
+    for (const QString& naam : inhoud) {
+        if (naam.endsWith('/'))
+            QVERIFY(QDir(map.path()).mkdir(naam.chopped(1)));
+        else if (naam.contains(" -> "))
+            QVERIFY(QFile::link(naam.section(" -> ", 1), map.filePath(naam.section(" -> ", 0, 0))));
+        else
+            Schrijf(map.filePath(naam), "oud");
+    }
+}
+
 // A folder with room for 8 KiB: a tmpfs where mounting works, else a limit
 // on the size of every file this process writes (SIGXFSZ ignored, so the
 // write fails as on a full disk).
@@ -229,12 +243,9 @@ void TstAfdrukken::oplossingenBestand()
     QFETCH(QString, bestand);
     QFETCH(QString, oplossingen);
     QTemporaryDir map;
-    for (const QString& naam : bestaand) {
-        if (naam.endsWith('/'))
-            QVERIFY(QDir(map.path()).mkdir(naam.chopped(1)));
-        else
-            Schrijf(map.filePath(naam), "oud");
-    }
+    MaakInhoud(map, bestaand);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(OplossingenBestand(map.filePath(bestand)), map.filePath(oplossingen));
 }
 
@@ -325,12 +336,9 @@ void TstAfdrukken::bestandsnamen()
     QFETCH(QStringList, daarna);
     QFETCH(QString, fout);
     QTemporaryDir map;
-    for (const QString& stap : vooraf) {
-        if (stap.endsWith('/'))
-            QVERIFY(QDir(map.path()).mkdir(stap.chopped(1)));
-        else
-            QVERIFY(QFile::link(stap.section(" -> ", 1), map.filePath(stap.section(" -> ", 0, 0))));
-    }
+    MaakInhoud(map, vooraf);
+    if (QTest::currentTestFailed())
+        return;
     Dialoogwachter wachter;
     wachter.Pdf = map.filePath(naam);
     Venster v;
