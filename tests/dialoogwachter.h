@@ -3,18 +3,22 @@
 // Answers the modal dialogs a test cannot click through: the printer setup
 // dialog (cancelled, or pointed at a PDF file and accepted) and the error
 // box (noted and closed). No test waits on a dialog or reaches a printer.
+// Also the steps that open the program's print dialog and work it.
 
 #include "printdialoog.h"
 #include "venster.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class Dialoogwachter {
 public:
@@ -78,13 +82,68 @@ inline TPrintDialoog1* OpenPrintdialoog(const Venster& v)
     return QTest::qWaitForWindowActive(dialoog) ? dialoog : nullptr;
 }
 
-// Opens the print dialog, ticks the solutions box and confirms.
-inline bool PrintMetOplossingen(const Venster& v)
+// Works the dialog as the table says: "typ:TEXT", "wis", "tab", "spatie",
+// "enter", "escape", "ok", "cancel", "vink", "sluit" (the window system's
+// close).
+inline void Bedien(TPrintDialoog1* dialoog, const QStringList& stappen)
+{
+    const auto knop = [dialoog](const char* naam) { return dialoog->findChild<QPushButton*>(naam); };
+    for (const QString& stap : stappen) {
+        QWidget* focus = QApplication::focusWidget();
+        if (stap.startsWith("typ:"))
+            QTest::keyClicks(focus, stap.mid(4));
+        else if (stap == "wis")
+            QTest::keyClick(focus, Qt::Key_Backspace);
+        else if (stap == "tab")
+            QTest::keyClick(focus, Qt::Key_Tab);
+        else if (stap == "spatie")
+            QTest::keyClick(focus, Qt::Key_Space);
+        else if (stap == "enter")
+            QTest::keyClick(focus, Qt::Key_Return);
+        else if (stap == "escape")
+            QTest::keyClick(focus, Qt::Key_Escape);
+        else if (stap == "ok")
+            QTest::mouseClick(knop("OKKnop"), Qt::LeftButton);
+        else if (stap == "cancel")
+            QTest::mouseClick(knop("CancelKnop"), Qt::LeftButton);
+        else if (stap == "vink")
+            QTest::mouseClick(dialoog->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
+        else if (stap == "sluit") {
+            // What a window manager's close (Alt+F4) delivers.
+            QCloseEvent sluiten;
+            QCoreApplication::sendEvent(dialoog->windowHandle(), &sluiten);
+        }
+        else
+            qFatal("unknown step %s", qPrintable(stap));
+    }
+}
+
+// Opens the print dialog from the printer picture and works it; false when
+// it does not open.
+inline bool OpenEnBedien(const Venster& v, const QStringList& stappen)
 {
     TPrintDialoog1* dialoog = OpenPrintdialoog(v);
     if (!dialoog)
         return false;
-    QTest::mouseClick(dialoog->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Bedien(dialoog, stappen);
     return true;
+}
+
+// Prints from the print dialog: types the title if one is given (it is
+// selected: typing replaces it, an empty one is erased), ticks the
+// solutions box if asked and presses Enter.
+inline bool PrintVia(const Venster& v, bool oplossingen, const std::optional<QString>& titel = std::nullopt)
+{
+    QStringList stappen;
+    if (titel)
+        stappen << (titel->isEmpty() ? QStringLiteral("wis") : QStringLiteral("typ:") + *titel);
+    if (oplossingen)
+        stappen << QStringLiteral("vink");
+    return OpenEnBedien(v, stappen << QStringLiteral("enter"));
+}
+
+// Opens the print dialog, ticks the solutions box and confirms.
+inline bool PrintMetOplossingen(const Venster& v)
+{
+    return PrintVia(v, true);
 }

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads printed PDFs back with poppler-utils: the text lines as they stand
-// on the pages, the page count, and the pages as pictures.
+// on the pages, the page count, and the pages as pictures. Also the sheet
+// the print tests print, written out line by line, and a way to print it.
+
+#include "afdrukken.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -106,6 +112,81 @@ inline QList<QImage> Beelden(const QString& pdf)
         beelden << beeld.convertToFormat(QImage::Format_Grayscale8);
     }
     return beelden;
+}
+
+// Prints the lines as one document to a PDF file, on the page given, the
+// way the program prints a sheet; opEenPagina: fitted to one page.
+inline void DrukAf(const QStringList& regels, const QPageLayout& pagina, const QString& pdf, bool opEenPagina = false)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(pagina);
+    QTextDocument document;
+    document.setPlainText(regels.join(QLatin1Char('\n')));
+    DrukDocumentAf(document, printer, opEenPagina);
+}
+
+// The worksheet of the table of seven under the title "Tafel van 7", or
+// its solutions sheet: record k is k x 7 for k = 1 to 40, so row line k
+// holds k x 7 and (k + 20) x 7. Every missing character of a number is
+// two blanks; the fills are counted out here by hand.
+inline QStringList TafelVanZeven(bool oplossingen)
+{
+    const auto b = [](int aantal) { return QString(aantal, QLatin1Char(' ')); };
+    const QString punten = QStringLiteral(".  .  .  .  .  .  .  .  .  .");
+    const QString maal7 = QStringLiteral("  x  7") + b(22) + QStringLiteral("=  ");
+    const QString tab = QStringLiteral("\t|");
+    const QString scheiding = b(87) + tab;
+    const QString lijn = b(4) + QString(91, QLatin1Char('_'));
+    const QString naam = QStringLiteral("    Naam : ") + QStringLiteral(". ").repeated(84) + QLatin1Char('.');
+    QStringList regels{"", "", "    Tafel van 7", "", "", oplossingen ? "    Oplossingen. " : naam, "", "", lijn, "", ""};
+    if (!oplossingen) {
+        regels << b(26) + "1" + maal7 + punten + tab + b(20) + "21" + maal7 + punten << scheiding
+               << b(26) + "2" + maal7 + punten + tab + b(20) + "22" + maal7 + punten << scheiding
+               << b(26) + "3" + maal7 + punten + tab + b(20) + "23" + maal7 + punten << scheiding
+               << b(26) + "4" + maal7 + punten + tab + b(20) + "24" + maal7 + punten << scheiding
+               << b(26) + "5" + maal7 + punten + tab + b(20) + "25" + maal7 + punten << scheiding
+               << b(26) + "6" + maal7 + punten + tab + b(20) + "26" + maal7 + punten << scheiding
+               << b(26) + "7" + maal7 + punten + tab + b(20) + "27" + maal7 + punten << scheiding
+               << b(26) + "8" + maal7 + punten + tab + b(20) + "28" + maal7 + punten << scheiding
+               << b(26) + "9" + maal7 + punten + tab + b(20) + "29" + maal7 + punten << scheiding
+               << b(24) + "10" + maal7 + punten + tab + b(20) + "30" + maal7 + punten << lijn << "" << ""
+               << b(24) + "11" + maal7 + punten + tab + b(20) + "31" + maal7 + punten << scheiding
+               << b(24) + "12" + maal7 + punten + tab + b(20) + "32" + maal7 + punten << scheiding
+               << b(24) + "13" + maal7 + punten + tab + b(20) + "33" + maal7 + punten << scheiding
+               << b(24) + "14" + maal7 + punten + tab + b(20) + "34" + maal7 + punten << scheiding
+               << b(24) + "15" + maal7 + punten + tab + b(20) + "35" + maal7 + punten << scheiding
+               << b(24) + "16" + maal7 + punten + tab + b(20) + "36" + maal7 + punten << scheiding
+               << b(24) + "17" + maal7 + punten + tab + b(20) + "37" + maal7 + punten << scheiding
+               << b(24) + "18" + maal7 + punten + tab + b(20) + "38" + maal7 + punten << scheiding
+               << b(24) + "19" + maal7 + punten + tab + b(20) + "39" + maal7 + punten << scheiding
+               << b(24) + "20" + maal7 + punten + tab + b(20) + "40" + maal7 + punten << lijn << "" << ""
+               << "  Punten :";
+    } else {
+        // The left product is followed by blanks up to the room of fourteen
+        // digits; the right one ends the line.
+        regels << b(26) + "1" + maal7 + "7" + b(26) + tab + b(20) + "21" + maal7 + "147" << scheiding
+               << b(26) + "2" + maal7 + "14" + b(24) + tab + b(20) + "22" + maal7 + "154" << scheiding
+               << b(26) + "3" + maal7 + "21" + b(24) + tab + b(20) + "23" + maal7 + "161" << scheiding
+               << b(26) + "4" + maal7 + "28" + b(24) + tab + b(20) + "24" + maal7 + "168" << scheiding
+               << b(26) + "5" + maal7 + "35" + b(24) + tab + b(20) + "25" + maal7 + "175" << scheiding
+               << b(26) + "6" + maal7 + "42" + b(24) + tab + b(20) + "26" + maal7 + "182" << scheiding
+               << b(26) + "7" + maal7 + "49" + b(24) + tab + b(20) + "27" + maal7 + "189" << scheiding
+               << b(26) + "8" + maal7 + "56" + b(24) + tab + b(20) + "28" + maal7 + "196" << scheiding
+               << b(26) + "9" + maal7 + "63" + b(24) + tab + b(20) + "29" + maal7 + "203" << scheiding
+               << b(24) + "10" + maal7 + "70" + b(24) + tab + b(20) + "30" + maal7 + "210" << lijn << "" << ""
+               << b(24) + "11" + maal7 + "77" + b(24) + tab + b(20) + "31" + maal7 + "217" << scheiding
+               << b(24) + "12" + maal7 + "84" + b(24) + tab + b(20) + "32" + maal7 + "224" << scheiding
+               << b(24) + "13" + maal7 + "91" + b(24) + tab + b(20) + "33" + maal7 + "231" << scheiding
+               << b(24) + "14" + maal7 + "98" + b(24) + tab + b(20) + "34" + maal7 + "238" << scheiding
+               << b(24) + "15" + maal7 + "105" + b(22) + tab + b(20) + "35" + maal7 + "245" << scheiding
+               << b(24) + "16" + maal7 + "112" + b(22) + tab + b(20) + "36" + maal7 + "252" << scheiding
+               << b(24) + "17" + maal7 + "119" + b(22) + tab + b(20) + "37" + maal7 + "259" << scheiding
+               << b(24) + "18" + maal7 + "126" + b(22) + tab + b(20) + "38" + maal7 + "266" << scheiding
+               << b(24) + "19" + maal7 + "133" + b(22) + tab + b(20) + "39" + maal7 + "273" << scheiding
+               << b(24) + "20" + maal7 + "140" + b(22) + tab + b(20) + "40" + maal7 + "280" << lijn << "" << "";
+    }
+    return regels;
 }
 
 } // namespace pdfhulp

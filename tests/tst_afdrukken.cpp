@@ -26,23 +26,9 @@ using namespace pdfhulp;
 
 namespace {
 
-const QString Scheiding = QString(87, QLatin1Char(' ')) + QStringLiteral("\t|");
-
-// Forty sums whose row lines are told apart by their numbers.
-Opgaventabel VasteOpgaven()
-{
-    Opgaventabel opgaven;
-    for (std::size_t k = 0; k < opgaven.size(); ++k)
-        opgaven[k] = {std::to_string(k + 1), "x", "7", std::to_string(7 * (k + 1))};
-    return opgaven;
-}
-
 QStringList Regels(Blad blad)
 {
-    QStringList regels;
-    for (const std::string& regel : BladRegels(VasteOpgaven(), blad, "Tafel van 7", Scheiding.toStdString()))
-        regels << QString::fromStdString(regel);
-    return regels;
+    return TafelVanZeven(blad == Blad::Oplossingen);
 }
 
 // The characters of lines in reading order, without blanks: a line too
@@ -63,6 +49,20 @@ void Schrijf(const QString& pad, const QByteArray& inhoud)
     QFile bestand(pad);
     QVERIFY(bestand.open(QIODevice::WriteOnly));
     QCOMPARE(bestand.write(inhoud), inhoud.size());
+}
+
+// Makes the entries in the folder: "name/" a folder, "name -> target" a
+// link, any other name a file.
+void MaakInhoud(const QTemporaryDir& map, const QStringList& inhoud)
+{
+    for (const QString& naam : inhoud) {
+        if (naam.endsWith('/'))
+            QVERIFY(QDir(map.path()).mkdir(naam.chopped(1)));
+        else if (naam.contains(" -> "))
+            QVERIFY(QFile::link(naam.section(" -> ", 1), map.filePath(naam.section(" -> ", 0, 0))));
+        else
+            Schrijf(map.filePath(naam), "oud");
+    }
 }
 
 // A folder with room for 8 KiB: a tmpfs where mounting works, else a limit
@@ -193,20 +193,14 @@ void TstAfdrukken::elkeRegelEenmaal()
     QFETCH(QSizeF, papier);
 
     QTemporaryDir map;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(map.filePath("blad.pdf"));
-    printer.setPageSize(QPageSize(formaat));
-    printer.setPageOrientation(stand);
-    printer.setPageMargins(QMarginsF(36, 60, 36, 60), QPageLayout::Point);
+    const QString pdf = map.filePath("blad.pdf");
     const QStringList regels = Regels(blad);
-    QTextDocument document;
-    document.setPlainText(regels.join('\n'));
-    DrukDocumentAf(document, printer);
+    DrukAf(regels, QPageLayout(QPageSize(formaat), stand, QMarginsF(36, 60, 36, 60), QPageLayout::Point), pdf);
 
-    QCOMPARE(Paginas(printer.outputFileName()), 2);
-    QCOMPARE(Tekens(Tekstregels(printer.outputFileName())), Tekens(regels));
+    QCOMPARE(Paginas(pdf), 2);
+    QCOMPARE(Tekens(Tekstregels(pdf)), Tekens(regels));
 
-    const QList<QImage> beelden = Beelden(printer.outputFileName());
+    const QList<QImage> beelden = Beelden(pdf);
     QCOMPARE(beelden.size(), 2);
     // One point of room for the edges of the glyphs.
     const QRect bedrukbaar(35, 59, qRound(papier.width()) - 70, qRound(papier.height()) - 118);
@@ -249,12 +243,9 @@ void TstAfdrukken::oplossingenBestand()
     QFETCH(QString, bestand);
     QFETCH(QString, oplossingen);
     QTemporaryDir map;
-    for (const QString& naam : bestaand) {
-        if (naam.endsWith('/'))
-            QVERIFY(QDir(map.path()).mkdir(naam.chopped(1)));
-        else
-            Schrijf(map.filePath(naam), "oud");
-    }
+    MaakInhoud(map, bestaand);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(OplossingenBestand(map.filePath(bestand)), map.filePath(oplossingen));
 }
 
@@ -345,12 +336,9 @@ void TstAfdrukken::bestandsnamen()
     QFETCH(QStringList, daarna);
     QFETCH(QString, fout);
     QTemporaryDir map;
-    for (const QString& stap : vooraf) {
-        if (stap.endsWith('/'))
-            QVERIFY(QDir(map.path()).mkdir(stap.chopped(1)));
-        else
-            QVERIFY(QFile::link(stap.section(" -> ", 1), map.filePath(stap.section(" -> ", 0, 0))));
-    }
+    MaakInhoud(map, vooraf);
+    if (QTest::currentTestFailed())
+        return;
     Dialoogwachter wachter;
     wachter.Pdf = map.filePath(naam);
     Venster v;
@@ -454,24 +442,18 @@ void TstAfdrukken::eenPagina()
     QFETCH(QPageLayout::Orientation, stand);
     QFETCH(Blad, blad);
     QTemporaryDir map;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(map.filePath("blad.pdf"));
-    printer.setPageSize(QPageSize(formaat));
-    printer.setPageOrientation(stand);
-    printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    const QStringList regels = Regels(blad);
-    QTextDocument document;
-    document.setPlainText(regels.join('\n'));
-    DrukDocumentAf(document, printer, true);
+    const QString pdf = map.filePath("blad.pdf");
+    DrukAf(Regels(blad), QPageLayout(QPageSize(formaat), stand, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter),
+           pdf, true);
 
-    QCOMPARE(Paginas(printer.outputFileName()), 1);
-    const QStringList gedrukt = Tekstregels(printer.outputFileName());
+    QCOMPARE(Paginas(pdf), 1);
+    const QStringList gedrukt = Tekstregels(pdf);
     // Row line 1 and 20: "1 x 7 = 7 | 21 x 7 = 147" and "20 x 7 = 140 | 40 x 7 = 280".
     const QString eerste = blad == Blad::Oplossingen ? "1 x 7 = 7 | 21 x 7 = 147" : "1 x 7 = . . . . . . . . . . | 21 x 7 = . . . . . . . . . .";
     const QString laatste = blad == Blad::Oplossingen ? "20 x 7 = 140 | 40 x 7 = 280" : "20 x 7 = . . . . . . . . . . | 40 x 7 = . . . . . . . . . .";
     QVERIFY2(gedrukt.contains(eerste), qPrintable(gedrukt.join('\n')));
     QVERIFY2(gedrukt.contains(laatste), qPrintable(gedrukt.join('\n')));
-    QCOMPARE(Sommen(printer.outputFileName()).size(), 40);
+    QCOMPARE(Sommen(pdf).size(), 40);
     if (blad == Blad::Werkblad)
         QCOMPARE(gedrukt.last(), QStringLiteral("Punten :"));
 }

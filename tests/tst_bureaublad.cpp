@@ -20,9 +20,7 @@ private slots:
 
 void TstBureaublad::vergrotenKeertTerug_data()
 {
-    QTest::addColumn<int>("stand");
-    QTest::newRow("maximise button") << int(Qt::WindowMaximized);
-    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    RijPerVergroting();
 }
 
 // The title bar's button asks the window itself; the window comes back to

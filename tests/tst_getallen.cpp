@@ -43,6 +43,21 @@ bool Zelfde(long double a, long double b)
 
 QByteArray Tag(const QByteArray& tekst) { return "'" + tekst + "'"; }
 
+// The table of a text operation: a text and what the operation makes of it.
+void TekstKolommen()
+{
+    QTest::addColumn<QByteArray>("tekst");
+    QTest::addColumn<QByteArray>("uitkomst");
+}
+
+// Checks the operation on the row's text, byte for byte.
+void VergelijkBewerking(std::string (*bewerking)(std::string_view))
+{
+    QFETCH(QByteArray, tekst);
+    QFETCH(QByteArray, uitkomst);
+    QCOMPARE(Bytes(bewerking(Zicht(tekst))), uitkomst);
+}
+
 // Chi-square bound that a fair generator exceeds with a probability far
 // below 1e-8, whatever the number of cells.
 double ChiKwadraatGrens(int vrijheidsgraden)
@@ -430,8 +445,7 @@ void TestGetallen::schrijfEnTerugLezen()
 
 void TestGetallen::bijsnijden_data()
 {
-    QTest::addColumn<QByteArray>("tekst");
-    QTest::addColumn<QByteArray>("uitkomst");
+    TekstKolommen();
 
     QTest::newRow("blanks") << QByteArray(" 12 ") << QByteArray("12");
     QTest::newRow("tab, CR, LF") << QByteArray("\t12\r\n") << QByteArray("12");
@@ -447,15 +461,12 @@ void TestGetallen::bijsnijden_data()
 
 void TestGetallen::bijsnijden()
 {
-    QFETCH(QByteArray, tekst);
-    QFETCH(QByteArray, uitkomst);
-    QCOMPARE(Bytes(Bijsnijden(Zicht(tekst))), uitkomst);
+    VergelijkBewerking(Bijsnijden);
 }
 
 void TestGetallen::puntNaarKomma_data()
 {
-    QTest::addColumn<QByteArray>("tekst");
-    QTest::addColumn<QByteArray>("uitkomst");
+    TekstKolommen();
 
     const auto rij = [](const char* tekst, const char* uitkomst) {
         QTest::newRow(Tag(tekst).constData()) << QByteArray(tekst) << QByteArray(uitkomst);
@@ -472,9 +483,7 @@ void TestGetallen::puntNaarKomma_data()
 
 void TestGetallen::puntNaarKomma()
 {
-    QFETCH(QByteArray, tekst);
-    QFETCH(QByteArray, uitkomst);
-    QCOMPARE(Bytes(PuntNaarKomma(Zicht(tekst))), uitkomst);
+    VergelijkBewerking(PuntNaarKomma);
 }
 
 void TestGetallen::decimalenAfkappen_data()

@@ -80,7 +80,7 @@ QStringList Toestand(const Venster& v)
     QStringList toestand = v.sommen() + v.stand();
     for (int rij = 1; rij <= 10; ++rij)
         toestand << v.antwoord(rij)->text() << v.kontrol(rij)->text();
-    for (const char* veld : {"MaxTerm1", "MaxTerm2", "CijfersNaDeKomma", "TimerMinuten"})
+    for (const QString& veld : Instellingsvelden)
         toestand << v.zoek<QLineEdit>(veld)->text();
     for (const char* vak : {"Positief", "Negatief", "PositiefNegatief", "GeheleGetallen",
                             "VermenigvuldigtalGroterDanVermenigvuldiger"})

@@ -244,9 +244,7 @@ void TstInstellingen::elkeWegNaarBinnen()
 
 void TstInstellingen::geenDrops_data()
 {
-    QTest::addColumn<QString>("veld");
-    for (const char* veld : {"MaxTerm1", "MaxTerm2", "CijfersNaDeKomma", "TimerMinuten"})
-        QTest::newRow(veld) << veld;
+    RijPerInstellingsveld();
 }
 
 // Text dragged from elsewhere would skip the click step: it is refused.
@@ -396,9 +394,7 @@ void TstInstellingen::leegVeldBijNieuwBlad()
 
 void TstInstellingen::binnengaanVerbergtVolgende_data()
 {
-    QTest::addColumn<QString>("veld");
-    for (const char* veld : {"MaxTerm1", "MaxTerm2", "CijfersNaDeKomma", "TimerMinuten"})
-        QTest::newRow(veld) << veld;
+    RijPerInstellingsveld();
 }
 
 void TstInstellingen::binnengaanVerbergtVolgende()

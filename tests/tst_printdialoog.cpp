@@ -15,46 +15,6 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
-namespace {
-
-// Works the dialog as the table says: "typ:TEXT", "wis", "tab", "spatie",
-// "enter", "escape", "ok", "cancel", "vink", "sluit" (the window system's
-// close).
-void Bedien(TPrintDialoog1* dialoog, const QStringList& stappen)
-{
-    const auto knop = [dialoog](const char* naam) { return dialoog->findChild<QPushButton*>(naam); };
-    for (const QString& stap : stappen) {
-        QWidget* focus = QApplication::focusWidget();
-        if (stap.startsWith("typ:"))
-            QTest::keyClicks(focus, stap.mid(4));
-        else if (stap == "wis")
-            QTest::keyClick(focus, Qt::Key_Backspace);
-        else if (stap == "tab")
-            QTest::keyClick(focus, Qt::Key_Tab);
-        else if (stap == "spatie")
-            QTest::keyClick(focus, Qt::Key_Space);
-        else if (stap == "enter")
-            QTest::keyClick(focus, Qt::Key_Return);
-        else if (stap == "escape")
-            QTest::keyClick(focus, Qt::Key_Escape);
-        else if (stap == "ok")
-            QTest::mouseClick(knop("OKKnop"), Qt::LeftButton);
-        else if (stap == "cancel")
-            QTest::mouseClick(knop("CancelKnop"), Qt::LeftButton);
-        else if (stap == "vink")
-            QTest::mouseClick(dialoog->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
-        else if (stap == "sluit") {
-            // What a window manager's close (Alt+F4) delivers.
-            QCloseEvent sluiten;
-            QCoreApplication::sendEvent(dialoog->windowHandle(), &sluiten);
-        }
-        else
-            qFatal("unknown step %s", qPrintable(stap));
-    }
-}
-
-} // namespace
-
 class TstPrintdialoog : public QObject {
     Q_OBJECT
 
@@ -250,9 +210,7 @@ void TstPrintdialoog::elkeKlikEenNieuweDialoog()
     Dialoogwachter wachter;
     Venster v;
     QVERIFY(v.toon());
-    TPrintDialoog1* eerste = OpenPrintdialoog(v);
-    QVERIFY(eerste);
-    Bedien(eerste, {"typ:Anders", "vink", "cancel"});
+    QVERIFY(OpenEnBedien(v, {"typ:Anders", "vink", "cancel"}));
     QTRY_VERIFY(QTest::qWaitForWindowActive(v.form()));
 
     TPrintDialoog1* tweede = OpenPrintdialoog(v);
@@ -325,9 +283,7 @@ void TstPrintdialoog::nieuwHoofdvensterBegintLeeg()
     {
         Venster v;
         QVERIFY(v.toon());
-        TPrintDialoog1* dialoog = OpenPrintdialoog(v);
-        QVERIFY(dialoog);
-        Bedien(dialoog, {"typ:Eerste", "vink", "ok"});
+        QVERIFY(OpenEnBedien(v, {"typ:Eerste", "vink", "ok"}));
         QTRY_COMPARE(wachter.PrinterSetups, 1);
         QCOMPARE(v.form()->Printstand().PrintTitel, QStringLiteral("Eerste"));
         QVERIFY(v.form()->Printstand().PrintOplossingen);

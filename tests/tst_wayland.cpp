@@ -95,9 +95,7 @@ void TstWayland::eersteBlad()
 
 void TstWayland::vergroten_data()
 {
-    QTest::addColumn<int>("stand");
-    QTest::newRow("maximise button") << int(Qt::WindowMaximized);
-    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    RijPerVergroting();
 }
 
 // What the title bar's maximise button does: ask the window for the state.

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The written worksheet: the products, the lines of both sheets, and the
-// printed pages read back from PDF files.
+// The written worksheet: the lines of both sheets, and the printed pages
+// read back from PDF files.
 
-#include "controle.h"
 #include "dialoogwachter.h"
 #include "printdialoog.h"
 #include "venster.h"
@@ -23,6 +22,10 @@
 
 namespace {
 
+using pdfhulp::DrukAf;
+using pdfhulp::Paginas;
+using pdfhulp::Sommen;
+using pdfhulp::TafelVanZeven;
 using pdfhulp::Tekstregels;
 using pdfhulp::Uitvoer;
 using pdfhulp::Woord;
@@ -35,7 +38,6 @@ QString Blanco(int aantal)
 
 const QString Punten = QStringLiteral(".  .  .  .  .  .  .  .  .  .");
 const QString Scheiding = Blanco(87) + QStringLiteral("\t|");
-const QString Lijn = Blanco(4) + QString(91, QLatin1Char('_'));
 
 QStringList NaarLijst(const std::vector<std::string>& regels)
 {
@@ -45,52 +47,15 @@ QStringList NaarLijst(const std::vector<std::string>& regels)
     return lijst;
 }
 
-// The lines a sheet must have, written out here from the document's
-// layout, never by the code that composes it: the title, the name line,
-// the rules, row lines from the piece table, and the points line.
-QStringList VerwachteRegels(const Opgaventabel& opgaven, bool oplossingen, const QString& titel)
-{
-    const auto vulling = [](const std::string& getal, int breedte) {
-        const int ontbrekend = breedte - int(QString::fromStdString(getal).size());
-        return ontbrekend > 0 ? Blanco(2 * ontbrekend) : QString();
-    };
-    const auto q = [](const std::string& tekst) { return QString::fromStdString(tekst); };
-    const auto som = [&](const Opgave& o) {
-        return vulling(o.Vermenigvuldigtal, 12) + q(o.Vermenigvuldigtal) + "  x  " + q(o.Vermenigvuldiger)
-            + vulling(o.Vermenigvuldiger, 12) + "=  ";
-    };
-    QString naam = Blanco(4) + "Naam : .";
-    for (int punt = 2; punt <= 85; ++punt)
-        naam += " .";
-    QStringList regels{"", "", Blanco(4) + titel, "", "", oplossingen ? "    Oplossingen. " : naam, "", "", Lijn, "", ""};
-    for (std::size_t k = 0; k < 20; ++k) {
-        const Opgave& links = opgaven[k];
-        const Opgave& rechts = opgaven[k + 20];
-        QString regel = Blanco(4) + som(links)
-            + (oplossingen ? q(links.Product) + vulling(links.Product, 14) : Punten) + "\t|";
-        regel += som(rechts) + (oplossingen ? q(rechts.Product) : Punten);
-        regels << regel;
-        if (k == 9 || k == 19)
-            regels << Lijn << "" << "";
-        else
-            regels << Scheiding;
-    }
-    if (!oplossingen)
-        regels << "  Punten :";
-    return regels;
-}
-
-// Forty sums whose row lines are told apart by their numbers.
-Opgaventabel VasteOpgaven()
+// The forty sums of the table of seven: record k is k x 7. Its sheets are
+// written out in TafelVanZeven.
+Opgaventabel TafelVanZevenOpgaven()
 {
     Opgaventabel opgaven;
-    for (std::size_t k = 0; k < opgaven.size(); ++k) {
-        const std::string a = std::to_string(k + 1);
-        opgaven[k] = {a, "x", "3", std::to_string(3 * (k + 1))};
-    }
+    for (std::size_t k = 0; k < opgaven.size(); ++k)
+        opgaven[k] = {std::to_string(k + 1), "x", "7", std::to_string(7 * (k + 1))};
     return opgaven;
 }
-
 
 // The lines as a PDF gives them back: runs of blanks and tabs made single,
 // empty lines gone.
@@ -144,30 +109,6 @@ Opgaventabel OpgavenVan(const QStringList& regels)
     return opgaven;
 }
 
-int Paginas(const QString& pdf)
-{
-    const QRegularExpression paginas(QStringLiteral("Pages:\\s+(\\d+)"));
-    return paginas.match(Uitvoer("pdfinfo", {pdf})).captured(1).toInt();
-}
-
-// Opens the print dialog from the printer picture, types the title, ticks
-// the box if asked and presses Enter.
-bool PrintVia(const Venster& v, const QString& titel, bool oplossingen)
-{
-    TPrintDialoog1* dialoog = OpenPrintdialoog(v);
-    if (!dialoog)
-        return false;
-    // The title is selected: typing replaces it, Backspace empties it.
-    if (titel.isEmpty())
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    else
-        QTest::keyClicks(QApplication::focusWidget(), titel);
-    if (oplossingen)
-        QTest::mouseClick(dialoog->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    return true;
-}
-
 } // namespace
 
 class TstWerkblad : public QObject {
@@ -176,8 +117,6 @@ class TstWerkblad : public QObject {
 private slots:
     void initTestCase();
 
-    void productTekst_data();
-    void productTekst();
     void rijregel_data();
     void rijregel();
     void bladIndeling_data();
@@ -205,40 +144,6 @@ void TstWerkblad::initTestCase()
     Programmastijl();
     for (const char* programma : {"pdftotext", "pdffonts", "pdfinfo"})
         QVERIFY2(!QStandardPaths::findExecutable(programma).isEmpty(), "poppler-utils is needed");
-}
-
-void TstWerkblad::productTekst_data()
-{
-    QTest::addColumn<QString>("term1");
-    QTest::addColumn<QString>("term2");
-    QTest::addColumn<QString>("product");
-
-    const auto rij = [](const char* a, const char* b, const char* p) { QTest::addRow("%s x %s", a, b) << a << b << p; };
-    rij("3", "4", "12");
-    rij("2,5", "3", "7,500");
-    rij("0,5", "0,5", "0,250");
-    rij("1,234", "1,1", "1,357");   // cut, not rounded
-    rij("2,5", "4", "10");          // a whole product keeps no comma
-    rij("-1,5", "2", "-3");
-    rij("-0,5", "-0,5", "0,250");
-    rij("-12", "0", "0");
-    rij("999999", "999999", "999998000001");
-    // Beyond 15 significant digits the third decimal stays exact.
-    rij("753159,261", "877820,367", "661138538900,468");
-    rij("999999,999", "999999,999", "999999998000,000");
-    // Below 0,0001: fixed form, never an exponent, and no sign on zero.
-    rij("0,001", "0,01", "0,000");
-    rij("-0,001", "0,01", "0,000");
-    rij("0,012", "0,009", "0,000");
-    rij("0,5", "0,002", "0,001");
-}
-
-void TstWerkblad::productTekst()
-{
-    QFETCH(QString, term1);
-    QFETCH(QString, term2);
-    QFETCH(QString, product);
-    QCOMPARE(QString::fromStdString(ProductTekst(term1.toStdString(), term2.toStdString())), product);
 }
 
 void TstWerkblad::rijregel_data()
@@ -304,10 +209,8 @@ void TstWerkblad::bladIndeling_data()
 {
     QTest::addColumn<int>("blad");
     QTest::addColumn<QStringList>("regels");
-
-    const auto blad = [](bool oplossingen) { return VerwachteRegels(VasteOpgaven(), oplossingen, "Tafel van 3"); };
-    QTest::newRow("worksheet") << 1 << blad(false);
-    QTest::newRow("solutions sheet") << 2 << blad(true);
+    QTest::newRow("worksheet") << 1 << TafelVanZeven(false);
+    QTest::newRow("solutions sheet") << 2 << TafelVanZeven(true);
 }
 
 void TstWerkblad::bladIndeling()
@@ -316,7 +219,7 @@ void TstWerkblad::bladIndeling()
     QFETCH(QStringList, regels);
 
     const QStringList gemaakt = NaarLijst(
-        BladRegels(VasteOpgaven(), static_cast<Blad>(blad), "Tafel van 3", Scheiding.toStdString()));
+        BladRegels(TafelVanZevenOpgaven(), static_cast<Blad>(blad), "Tafel van 7", Scheiding.toStdString()));
     QCOMPARE(gemaakt.size(), blad == 1 ? 56 : 55);
     for (int i = 0; i < regels.size(); ++i)
         QVERIFY2(gemaakt.value(i) == regels.at(i),
@@ -329,10 +232,10 @@ void TstWerkblad::bladIndeling()
 // A title is appended like any text: a line break in it starts a new line.
 void TstWerkblad::titelMetRegeleinden()
 {
-    const QStringList leeg = NaarLijst(BladRegels(VasteOpgaven(), Blad::Werkblad, "", Scheiding.toStdString()));
+    const QStringList leeg = NaarLijst(BladRegels(TafelVanZevenOpgaven(), Blad::Werkblad, "", Scheiding.toStdString()));
     QCOMPARE(leeg.at(2), Blanco(4));
     const QStringList twee =
-        NaarLijst(BladRegels(VasteOpgaven(), Blad::Werkblad, "Klas 4\nTafels", Scheiding.toStdString()));
+        NaarLijst(BladRegels(TafelVanZevenOpgaven(), Blad::Werkblad, "Klas 4\nTafels", Scheiding.toStdString()));
     QCOMPARE(twee.size(), 57);
     QCOMPARE(twee.mid(2, 2), (QStringList{"    Klas 4", "Tafels"}));
 }
@@ -380,22 +283,18 @@ void TstWerkblad::document()
 void TstWerkblad::drukZonderEigenMarges()
 {
     QTemporaryDir map;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(map.filePath("marges.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(15, 25, 15, 25), QPageLayout::Millimeter);
-    QTextDocument document;
-    RichtDocumentIn(document);
-    document.setPlainText(QStringLiteral("Links\n\tTab"));
-    DrukDocumentAf(document, printer);
+    const QString pdf = map.filePath("marges.pdf");
+    const QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 25, 15, 25),
+                             QPageLayout::Millimeter);
+    DrukAf({QStringLiteral("Links"), QStringLiteral("\tTab")}, pagina, pdf);
 
-    const QRectF bedrukbaar = printer.pageRect(QPrinter::Point);
-    const auto links = Posities(printer.outputFileName(), "Links");
+    const QRectF bedrukbaar = pagina.paintRect(QPageLayout::Point);
+    const auto links = Posities(pdf, "Links");
     QCOMPARE(links.size(), 1);
     QVERIFY2(qAbs(links.first().x() - bedrukbaar.left()) < 1, qPrintable(QString::number(links.first().x())));
     QVERIFY2(qAbs(links.first().y() - bedrukbaar.top()) < 4, qPrintable(QString::number(links.first().y())));
     // Tab stops every half inch.
-    const auto tab = Posities(printer.outputFileName(), "Tab");
+    const auto tab = Posities(pdf, "Tab");
     QCOMPARE(tab.size(), 1);
     QVERIFY2(qAbs(tab.first().x() - bedrukbaar.left() - 36) < 1, qPrintable(QString::number(tab.first().x())));
 }
@@ -403,19 +302,13 @@ void TstWerkblad::drukZonderEigenMarges()
 void TstWerkblad::drukVolgendePagina()
 {
     QTemporaryDir map;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFileName(map.filePath("twee.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A5));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
-    const QStringList regels = VerwachteRegels(VasteOpgaven(), false, "Lang");
-    QTextDocument document;
-    RichtDocumentIn(document);
-    document.setPlainText(regels.join('\n'));
-    DrukDocumentAf(document, printer);
+    const QString pdf = map.filePath("twee.pdf");
+    const QStringList regels = TafelVanZeven(false);
+    DrukAf(regels, QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), QPageLayout::Point),
+           pdf);
 
-    QCOMPARE(Paginas(printer.outputFileName()), 2);
-    QCOMPARE(Tekstregels(printer.outputFileName()), Vereenvoudigd(regels));
+    QCOMPARE(Paginas(pdf), 2);
+    QCOMPARE(Tekstregels(pdf), Vereenvoudigd(regels));
 }
 
 void TstWerkblad::printenNaarPdf_data()
@@ -435,10 +328,16 @@ void TstWerkblad::printenNaarPdf()
     const QString oplossingenPdf = map.filePath("werkblad-oplossingen.pdf");
     Venster v;
     QVERIFY(v.toon());
+    // Numbers from -1 to 0, the larger first: three sums can be drawn.
+    v.instel("MaxTerm1", "1");
+    v.instel("MaxTerm2", "1");
+    v.klik("Negatief");
+    QVERIFY(v.zoek<QCheckBox>("Negatief")->isChecked());
+    const QMap<QString, QString> producten{{"0 x 0", "0"}, {"0 x -1", "0"}, {"-1 x -1", "1"}};
     QStringList sommenBijSetup;
     wachter.BijPrinterSetup = [&] { sommenBijSetup = v.sommen(); };
 
-    QVERIFY(PrintVia(v, "Tafels van 7", oplossingen));
+    QVERIFY(PrintVia(v, oplossingen, QStringLiteral("Tafel van 7")));
     QTRY_COMPARE(wachter.PrinterSetups, 1);
     QTRY_VERIFY(QFile::exists(wachter.Pdf));
     QCOMPARE(QFile::exists(oplossingenPdf), oplossingen);
@@ -446,17 +345,20 @@ void TstWerkblad::printenNaarPdf()
     QVERIFY(v.form()->Printstand().PrintKlaar);
     QVERIFY(!v.form()->Printstand().PrintGeannuleerd);
 
-    // The document keeps the last sheet printed.
+    // The document keeps the last sheet printed: with this title, every line
+    // but the row lines reads as on the table of seven.
     const QStringList laatste = v.zoek<QTextEdit>("RichEdit1")->toPlainText().split('\n');
-    QCOMPARE(laatste.size(), oplossingen ? 55 : 56);
-    QCOMPARE(laatste.at(2), QStringLiteral("    Tafels van 7"));
+    const QStringList kader = TafelVanZeven(oplossingen);
+    QCOMPARE(laatste.size(), kader.size());
+    for (int i = 0; i < kader.size(); ++i) {
+        if (!kader.at(i).contains(QStringLiteral("  x  ")))
+            QCOMPARE(laatste.at(i), kader.at(i));
+    }
     const Opgaventabel opgaven = OpgavenVan(laatste);
-    const QString titel = QStringLiteral("Tafels van 7");
-    QCOMPARE(laatste, VerwachteRegels(opgaven, oplossingen, titel));
     for (const Opgave& opgave : opgaven) {
-        QVERIFY(!opgave.Vermenigvuldigtal.empty() && !opgave.Vermenigvuldiger.empty());
-        if (oplossingen)
-            QCOMPARE(opgave.Product, ProductTekst(opgave.Vermenigvuldigtal, opgave.Vermenigvuldiger));
+        const QString som = QString::fromStdString(opgave.Vermenigvuldigtal + " x " + opgave.Vermenigvuldiger);
+        QVERIFY2(producten.contains(som), qPrintable(som));
+        QCOMPARE(QString::fromStdString(opgave.Product), oplossingen ? producten.value(som) : QStringLiteral("."));
     }
 
     // Row 1 shows the last sum drawn; rows 2 to 10 the sheet made before.
@@ -468,15 +370,32 @@ void TstWerkblad::printenNaarPdf()
     QCOMPARE(v.sommen().mid(1), sommenBijSetup.mid(1));
 
     // The pages as printed: one each, in Times New Roman or its metric twin,
-    // every line as composed and the bars of both columns in one line.
+    // the frame of the sheet, the same forty sums in the same places on both,
+    // and the bars of both columns in one line.
     QStringList pdfs{wachter.Pdf};
     if (oplossingen)
         pdfs << oplossingenPdf;
     for (const QString& pdf : pdfs) {
         const bool isOplossingen = pdf == oplossingenPdf;
         QCOMPARE(Paginas(pdf), 1);
-        const QStringList verwacht = VerwachteRegels(opgaven, isOplossingen, titel);
-        QCOMPARE(Tekstregels(pdf), Vereenvoudigd(verwacht));
+        const auto zonderSommen = [](const QStringList& regels) {
+            QStringList kader;
+            for (const QString& regel : regels) {
+                if (!regel.contains(QStringLiteral(" x ")))
+                    kader << regel;
+            }
+            return kader;
+        };
+        QCOMPARE(zonderSommen(Tekstregels(pdf)), zonderSommen(Vereenvoudigd(TafelVanZeven(isOplossingen))));
+        QList<QStringList> sommen;
+        for (std::size_t k = 0; k < 20; ++k) {
+            for (const Opgave& opgave : {opgaven[k], opgaven[k + 20]}) {
+                const QStringList som{QString::fromStdString(opgave.Vermenigvuldigtal),
+                                      QString::fromStdString(opgave.Vermenigvuldiger)};
+                sommen << (som + QStringList{isOplossingen ? producten.value(som.join(" x ")) : "."});
+            }
+        }
+        QCOMPARE(Sommen(pdf), sommen);
         const QStringList lettertypen = Lettertypen(pdf);
         QVERIFY(!lettertypen.isEmpty());
         for (const QString& naam : lettertypen)
@@ -507,7 +426,7 @@ void TstWerkblad::instellingenGevolgd()
     QVERIFY(v.toon());
     v.klik(teken);
     QVERIFY(v.zoek<QCheckBox>(teken)->isChecked());
-    QVERIFY(PrintVia(v, "", false));
+    QVERIFY(PrintVia(v, false, QString()));
     QTRY_VERIFY(QFile::exists(wachter.Pdf));
 
     const QStringList regels = v.zoek<QTextEdit>("RichEdit1")->toPlainText().split('\n');
@@ -535,7 +454,7 @@ void TstWerkblad::printenMislukt()
     wachter.Pdf = map.filePath("bestaat-niet/blad.pdf");
     Venster v;
     QVERIFY(v.toon());
-    QVERIFY(PrintVia(v, "Mislukt", true));
+    QVERIFY(PrintVia(v, true, QStringLiteral("Mislukt")));
     QTRY_COMPARE(wachter.Foutmeldingen.size(), 1);
     QCOMPARE(wachter.Foutmeldingen.first(),
              QStringLiteral("Het bestand '%1' kan niet worden geschreven: No such file or directory.").arg(wachter.Pdf));
@@ -549,7 +468,7 @@ void TstWerkblad::printenMislukt()
     wachter.Pdf = map.filePath("blad.pdf");
     v.form()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(v.form()));
-    QVERIFY(PrintVia(v, "Gelukt", false));
+    QVERIFY(PrintVia(v, false, QStringLiteral("Gelukt")));
     QTRY_VERIFY(QFile::exists(wachter.Pdf));
     QCOMPARE(wachter.PrinterSetups, 2);
     QCOMPARE(wachter.Foutmeldingen.size(), 1);
@@ -606,7 +525,7 @@ void TstWerkblad::melding()
     wachter.Pdf = map.filePath("blad.pdf");
     Venster v;
     QVERIFY(v.toon());
-    QVERIFY(PrintVia(v, "Melding", oplossingen));
+    QVERIFY(PrintVia(v, oplossingen, QStringLiteral("Melding")));
     QTRY_VERIFY(QFile::exists(wachter.Pdf));
     QTRY_COMPARE(v.zoek<QTextEdit>("Help")->toPlainText(), zin.arg(map.path()));
 }
@@ -633,7 +552,7 @@ void TstWerkblad::paginakeuzeVerborgen()
     };
     Venster v;
     QVERIFY(v.toon());
-    QVERIFY(PrintVia(v, "Heel", false));
+    QVERIFY(PrintVia(v, false, QStringLiteral("Heel")));
     QTRY_VERIFY(QFile::exists(wachter.Pdf));
     const QMap<QString, bool> verwacht{{"gbPrintRange", false}, {"pagesRadioButton", false}, {"pageSetCombo", false},
                                        {"copies", true}, {"collate", true}};

@@ -24,6 +24,26 @@ inline void Programmastijl()
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
+// The four number fields of the settings panel.
+inline const QStringList Instellingsvelden{"MaxTerm1", "MaxTerm2", "CijfersNaDeKomma", "TimerMinuten"};
+
+// A data table with one row for each settings field, in the column "veld".
+inline void RijPerInstellingsveld()
+{
+    QTest::addColumn<QString>("veld");
+    for (const QString& veld : Instellingsvelden)
+        QTest::newRow(qPrintable(veld)) << veld;
+}
+
+// A data table of the two ways the title bar enlarges a window, as the
+// window state asked for, in the column "stand".
+inline void RijPerVergroting()
+{
+    QTest::addColumn<int>("stand");
+    QTest::newRow("maximise button") << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+}
+
 // What an error box said.
 struct Foutmelding {
     QString Tekst;
