@@ -229,7 +229,7 @@ void TstUitspraak::somZoalsGezegd()
 }
 
 // The sheet's name says where in the series the pupil is; the focus
-// entering the sheet reads it.
+// entering the sheet reads it, and VOLGENDE OEFENING says it.
 void TstUitspraak::nieuwBladNoemtReeksEnPunten()
 {
     Venster v;
@@ -244,6 +244,8 @@ void TstUitspraak::nieuwBladNoemtReeksEnPunten()
     v.klik("Kontroleer");
     v.klik("VolgendeOefening");
     QCOMPARE(blad->accessibleName(), QStringLiteral("Oefening 2, behaalde punten 3 op 20"));
+    // Said as well, for a screen reader that missed the focus coming back.
+    QTRY_COMPARE(oor.Laatste, QStringLiteral("Oefening 2, behaalde punten 3 op 20."));
 }
 
 void TstUitspraak::instellingNaVerlaten_data()

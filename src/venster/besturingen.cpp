@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "besturingen.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -33,14 +34,23 @@ bool isKlik(const QWidget* widget, const QMouseEvent* gebeurtenis)
 
 void Invoerveld::focusInEvent(QFocusEvent* gebeurtenis)
 {
+    const bool echt = echteVerplaatsing(gebeurtenis->reason());
+    if (echt)
+        emit binnen();
+    // Qt tells a screen reader of the focus only after the caret and the
+    // selection of entering, and Orca says nothing of a field whose caret
+    // moved before it knew the focus was there: it hears of the focus first.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
     QLineEdit::focusInEvent(gebeurtenis);
     HeeftFocusIn = true;
-    if (!echteVerplaatsing(gebeurtenis->reason()))
+    if (!echt)
         return;
     if (SelecteerBijBinnenkomst && gebeurtenis->reason() != Qt::MouseFocusReason)
         selectAll();
-    emit binnen();
-    if (gebeurtenis->reason() == Qt::MouseFocusReason)
+    if (gebeurtenis->reason() == Qt::MouseFocusReason && !KlikMetToets)
         emit muisBinnen();
 }
 
@@ -54,8 +64,14 @@ Invoerveld::Invoerveld(QWidget* ouder)
 // step runs also when leaving another field moved the focus elsewhere.
 void Invoerveld::klik()
 {
-    if (!hasFocus())
+    // The click step waits until the focus has been told to a screen reader:
+    // one that sees the field emptied before it knows the focus is there
+    // says nothing of the field.
+    if (!hasFocus()) {
+        KlikMetToets = true;
         setFocus(Qt::MouseFocusReason);
+        KlikMetToets = false;
+    }
     emit geklikt();
 }
 

@@ -46,6 +46,9 @@ protected:
     void mousePressEvent(QMouseEvent* gebeurtenis) override;
     void contextMenuEvent(QContextMenuEvent* gebeurtenis) override;
     void dragEnterEvent(QDragEnterEvent* gebeurtenis) override;
+
+private:
+    bool KlikMetToets = false;
     void dropEvent(QDropEvent* gebeurtenis) override;
 
 private:

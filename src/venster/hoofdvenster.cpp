@@ -123,6 +123,10 @@ void TForm1::BouwVenster()
     connect(Schriftelijk, &Werkblad::gemeld, Uitleg, &Hulp::Bericht);
     // What the pupil sees happen is also said, for the pupil who cannot see it.
     connect(Blad, &Oefenblad::gecontroleerd, Uitleg, [this] { Uitleg->Meld(Blad->Uitkomst()); });
+    // The sheet names itself as the focus enters it, but a screen reader
+    // that is still busy with CONTROLEER (F2 and F3 in quick succession)
+    // sees the focus come back to the same field and says nothing.
+    connect(Blad, &Oefenblad::volgendeOefening, Uitleg, &Hulp::MeldNaVloed);
     // Said once the flood of a new sheet is past (see below).
     connect(Instellingen, &Instellingenpaneel::gemeld, Uitleg, [this](const QString& tekst) { Uitleg->MeldNaVloed(tekst); });
     connect(Timer, &Wedstrijd::gemeld, Uitleg, [this](const QString& tekst) { Uitleg->MeldNaVloed(tekst); });
@@ -139,6 +143,8 @@ void TForm1::BouwVenster()
         QString waarom = Timer->Waarom(besturing);
         if (waarom.isEmpty())
             waarom = Blad->Waarom(besturing);
+        if (waarom.isEmpty())
+            waarom = Instellingen->Waarom(besturing);
         if (waarom.isEmpty() && !besturing->isEnabled())
             waarom = QStringLiteral("Tijdens de wedstrijd blijven de instellingen dicht; stoppen met Escape.");
         if (!waarom.isEmpty())

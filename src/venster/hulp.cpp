@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QTimer>
 #include <QPushButton>
@@ -210,7 +211,9 @@ void Hulp::Meld(const QString& tekst)
 void Hulp::Bericht(const QString& tekst)
 {
     HelpVak->setPlainText(tekst);
-    Meld(tekst);
+    // Said once the window is active again: a screen reader drops what an
+    // inactive window says, as the main window is while a dialog closes.
+    MeldNaVloed(tekst);
 }
 
 void Hulp::MeldNaVloed(const QString& tekst)
@@ -240,6 +243,12 @@ void Hulp::OKKnopClick()
     if (Info->isAncestorOf(Venster->focusWidget()))
         Venster->setFocus(Qt::OtherFocusReason);
     Info->hide();
+    // The focus never left the sheet: say where the pupil is and what the
+    // field holds, also what was typed while the panel was open.
+    QString tekst = QStringLiteral("Info gesloten.");
+    if (const auto* veld = qobject_cast<const QLineEdit*>(Venster->focusWidget()))
+        tekst += QStringLiteral(" Terug in ") + (veld->accessibleName() + QLatin1Char(' ') + veld->text()).trimmed() + '.';
+    Meld(tekst);
 }
 
 // Enter presses the default button OKKnop while the About panel is shown,

@@ -148,7 +148,10 @@ void Instellingenpaneel::Verbind()
         Verbind(Venster, veld->Veld, &Invoerveld::enterToets, this, [this, veld] { GetalveldKeyPress(*veld); });
         Verbind(Venster, veld->Veld, &Invoerveld::buiten, this, [this, veld] { GetalveldExit(*veld); });
         // MaxTerm1Enter and TimerMinutenEnter do the same: hide VOLGENDE OEFENING.
-        Verbind(Venster, veld->Veld, &Invoerveld::binnen, this, [this] { emit veldBetreden(); });
+        Verbind(Venster, veld->Veld, &Invoerveld::binnen, this, [this, veld] {
+            NoemInKracht(*veld);
+            emit veldBetreden();
+        });
     }
 
     // The program's own changes of a box run its handler too, nested.
@@ -193,6 +196,13 @@ void Instellingenpaneel::ZetBeschikbaar(bool beschikbaar)
     Groep->setEnabled(beschikbaar);
 }
 
+QString Instellingenpaneel::Waarom(const QWidget* besturing) const
+{
+    if (besturing == CijfersNaDeKomma.Veld && Groep->isEnabled() && GeheleGetallen->isChecked())
+        return QStringLiteral("Cijfers na de komma: eerst Gehele getallen uit met Shift+F8.");
+    return {};
+}
+
 // The value in force. While a field is being edited its text may be empty
 // or half typed: the sums keep following the last accepted text.
 std::int32_t Instellingenpaneel::Instelling(const Getalveld& veld) const
@@ -210,11 +220,18 @@ void Instellingenpaneel::GetalveldClick(Getalveld& veld)
     if (!veld.Bewerkt)
         veld.Oud = veld.Veld->text();
     veld.Bewerkt = true;
-    // The value is gone from the field while it is edited: a screen reader
-    // hears it with the field's name as the focus arrives.
-    veld.Veld->setAccessibleName(veld.Spreeknaam + QStringLiteral(", nu ") + veld.InKracht);
+    NoemInKracht(veld);
     MaakLeeg(veld.Veld);
     veld.Veld->setFocus(Qt::MouseFocusReason);
+}
+
+// The value is gone from the field while it is edited: a screen reader
+// hears it with the field's name as the focus arrives.
+void Instellingenpaneel::NoemInKracht(Getalveld& veld)
+{
+    const QString naam = veld.Spreeknaam + QStringLiteral(", nu ") + veld.InKracht;
+    if (veld.Veld->accessibleName() != naam)
+        veld.Veld->setAccessibleName(naam);
 }
 
 void Instellingenpaneel::GetalveldKeyPress(Getalveld& veld)

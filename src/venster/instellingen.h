@@ -32,6 +32,9 @@ public:
     void ZetTimerMinutenNul();
     // A timed run shuts the whole group box off, pictures included.
     void ZetBeschikbaar(bool beschikbaar);
+    // Why a key of this panel cannot act now, in one sentence; empty when
+    // the control is not this panel's or nothing stands in its way.
+    QString Waarom(const QWidget* besturing) const;
     // The group box, where the printer and info pictures sit too.
     QWidget* Vak() const { return Groep; }
 
@@ -61,6 +64,7 @@ private:
     };
 
     std::int32_t Instelling(const Getalveld& veld) const;
+    void NoemInKracht(Getalveld& veld);
     void GetalveldClick(Getalveld& veld);
     void GetalveldKeyPress(Getalveld& veld);
     void GetalveldExit(Getalveld& veld);

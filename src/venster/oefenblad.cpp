@@ -315,6 +315,7 @@ void Oefenblad::VolgendeOefeningClick()
     Vormgeving::ZetGroeiendeTekst(Reeksteller, NaarQt(SchrijfGeheelGetal(nummer)), 12);
     MaximumPunten = Omslaan(std::int64_t{10} * nummer);
     NieuweOefening();
+    emit volgendeOefening(BladPaneel->accessibleName() + QLatin1Char('.'));
 }
 
 // Takes the focus from an answer being typed, so its exit rule tidies it

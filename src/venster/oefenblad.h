@@ -66,6 +66,8 @@ public:
 signals:
     // CONTROLEER was pressed: every row is judged and the points counted.
     void gecontroleerd();
+    // VOLGENDE OEFENING brought the next sheet of the series.
+    void volgendeOefening(const QString& stand);
 
 private:
     void OefResultClick(int rij);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextEdit>
@@ -73,6 +74,25 @@ public:
         return false;
     }
 };
+
+// A screen reader names Qt's printer list by its label ("Naam:") and does
+// not say which printer is chosen: the label's spoken name says it. (Qt
+// gives the list itself no name of its own on this platform.)
+void NoemPrinterkeuze(QPrintDialog& dialoog)
+{
+    auto* printers = dialoog.findChild<QComboBox*>(QStringLiteral("printers"));
+    if (!printers)
+        return;
+    for (QLabel* label : dialoog.findChildren<QLabel*>()) {
+        if (label->buddy() != printers)
+            continue;
+        const auto noem = [label, printers] {
+            label->setAccessibleName(QStringLiteral("Printer: ") + printers->currentText());
+        };
+        noem();
+        QObject::connect(printers, &QComboBox::currentTextChanged, label, noem);
+    }
+}
 
 } // namespace
 
@@ -161,6 +181,7 @@ void Werkblad::PrintSchriftelijkeOefening()
     // Qt shows its widgets anew when the dialog opens and when another
     // printer is chosen.
     const Paginakeuzeverberger verberger(printerSetup);
+    NoemPrinterkeuze(printerSetup);
     Overdracht.PrintKlaar = printerSetup.exec() == QDialog::Accepted;
     // Without a window manager nobody hands the focus back once the setup
     // has closed; coming back from it is no activation.

@@ -61,6 +61,10 @@ class Overslaan(Exception):
     pass
 
 
+class ControleOverslaan(Exception):
+    """Skips one check whose component is not installed; the others run."""
+
+
 def controle(functie=None, *, orca=False):
     """Registers a check; with orca=True it runs with Orca listening."""
     def registreer(f):
@@ -221,6 +225,17 @@ class Programma:
 
     def toets(self, naam):
         toets(naam)
+
+    def typ(self, tekst):
+        """Types the text key by key, as a pupil does."""
+        subprocess.run(["xdotool", "type", "--delay", "60", tekst], check=True)
+
+    def focus(self):
+        """The object that has the focus now, or None."""
+        for object in afstammelingen(self.toegang):
+            if heeft(object, pyatspi.STATE_FOCUSED):
+                return object
+        return None
 
     def wacht_op_einde(self, tijd=WACHTTIJD):
         try:
@@ -456,6 +471,8 @@ def draai():
                         bank.start_orca()
                     functie(bank)
                     print(f"PASS   {functie.__name__}", flush=True)
+                except ControleOverslaan as reden:
+                    print(f"SKIP   {functie.__name__}: {reden}", flush=True)
                 except AssertionError as fout:
                     mislukt.append(functie.__name__)
                     print(f"FAIL!  {functie.__name__}: {fout}", flush=True)
