@@ -93,10 +93,6 @@ void TstControle::som()
 
     const auto uitkomst = ExactProduct(t1, t2);
     QCOMPARE(uitkomst.has_value(), !exact.isNull());
-    // Known fault: the exact product of a negative term and zero comes out
-    // as '-0'. ProductTekst drops the sign, so no sheet shows it.
-    QEXPECT_FAIL("-9 x 0", "ExactProduct signs a zero product", Continue);
-    QEXPECT_FAIL("-12 x 0", "ExactProduct signs a zero product", Continue);
     if (uitkomst)
         QCOMPARE(QString::fromStdString(*uitkomst), exact);
 

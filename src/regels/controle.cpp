@@ -78,7 +78,9 @@ std::optional<std::string> ExactProduct(std::string_view term1, std::string_view
     const std::size_t overbodig = std::min(cijfers.find_first_not_of('0'), geheel == 0 ? 0 : geheel - 1);
     cijfers.erase(0, std::min(overbodig, cijfers.size()));
 
-    std::string tekst = (a->negatief != b->negatief) ? "-" : "";
+    // Zero has no sign: -9 x 0 is 0.
+    const bool nul = cijfers.find_first_not_of('0') == std::string::npos;
+    std::string tekst = (a->negatief != b->negatief && !nul) ? "-" : "";
     if (decimalen == 0)
         return tekst + cijfers;
     return tekst + cijfers.substr(0, cijfers.size() - decimalen) + "," + cijfers.substr(cijfers.size() - decimalen);
