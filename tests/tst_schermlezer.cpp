@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <functional>
@@ -54,16 +55,26 @@ QAccessibleInterface* toegang(QObject* object)
 // accessible name the bridge reads at each show.
 class Vanger : public QObject {
 public:
-    explicit Vanger(QWidget* widget) { widget->installEventFilter(this); }
+    explicit Vanger(QWidget* widget)
+    {
+        widget->installEventFilter(this);
+        Klok.start();
+    }
     QStringList Getoond;
+    QList<qint64> Momenten;   // ms since the start, one per show
 
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override
     {
-        if (gebeurtenis->type() == QEvent::Show)
+        if (gebeurtenis->type() == QEvent::Show) {
             Getoond << toegang(object)->text(QAccessible::Name);
+            Momenten << Klok.elapsed();
+        }
         return false;
     }
+
+private:
+    QElapsedTimer Klok;
 };
 
 } // namespace
@@ -262,7 +273,11 @@ void TstSchermlezer::zegMeldtElkeKeer()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(vanger.Getoond, QStringList());
 #else
-    QCOMPARE(vanger.Getoond, teksten);
+    // Shown in turn, each keeping the name a while: a screen reader that
+    // comes to the event late still reads its own text.
+    QTRY_COMPARE_WITH_TIMEOUT(vanger.Getoond, teksten, 10000);
+    for (qsizetype i = 1; i < vanger.Momenten.size(); ++i)
+        QVERIFY2(vanger.Momenten[i] - vanger.Momenten[i - 1] >= 1000, "a text was replaced at once");
 #endif
 }
 

@@ -14,21 +14,37 @@ Melding::Melding(QWidget* ouder)
     setAccessibleName(QStringLiteral("Melding"));
     // Hidden until the first Zeg, also when the window around it is shown.
     hide();
+    Tussenpoos.setSingleShot(true);
+    Tussenpoos.setInterval(1500);
+    connect(&Tussenpoos, &QTimer::timeout, this, [this] {
+        if (!Wachtrij.isEmpty())
+            Toon(Wachtrij.takeFirst());
+    });
 }
 
 void Melding::Zeg(const QString& tekst)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // The widget stays hidden: a shown notification would be spoken too.
+    // The announcement carries its own text; the widget stays hidden, since
+    // a shown notification would be spoken too.
     setAccessibleName(tekst);
     QAccessibleAnnouncementEvent melding(this, tekst);
     QAccessible::updateAccessibility(&melding);
 #else
-    // Orca speaks the notification when it turns visible; hiding it first
-    // makes a repeated text (or one said while shown) turn visible again.
+    if (Tussenpoos.isActive())
+        Wachtrij << tekst;
+    else
+        Toon(tekst);
+#endif
+    emit gezegd(tekst);
+}
+
+// Orca speaks the notification when it turns visible; hiding it first
+// makes a repeated text (or one said while shown) turn visible again.
+void Melding::Toon(const QString& tekst)
+{
     hide();
     setAccessibleName(tekst);
     show();
-#endif
-    emit gezegd(tekst);
+    Tussenpoos.start();
 }

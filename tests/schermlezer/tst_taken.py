@@ -32,6 +32,10 @@ def product(naam):
     return tekst.replace(".", ",")
 
 
+# Keys pressed while Orca is busy can stall the accessibility bus until
+# its 25 s timeout; a step that passes never waits this long.
+STAPTIJD = 60.0
+
 EEN_BLAD = [
     ("antwoord goed", None),
     ("Return", som(2)),
@@ -166,8 +170,10 @@ class Taak:
                 rest = iter(gezegd)
                 return all(any(re.search(patroon, z) for z in (gezegd if isinstance(verwacht, set) else rest))
                            for patroon in patronen)
-            wacht_tot(in_volgorde, f"{self.naam}: after {actie} Orca says {' then '.join(patronen)}; "
-                                   f"it said {self.gezegd(merk)}")
+            try:
+                wacht_tot(in_volgorde, f"{self.naam}: after {actie} Orca says {' then '.join(patronen)}", STAPTIJD)
+            except Mislukt as fout:
+                raise Mislukt(f"{fout}; it said {self.gezegd(merk)}") from None
             orca.wacht_op_rust()
             gezegd = self.gezegd(merk)
         print(f"{actie:>14} | " + " / ".join(gezegd), flush=True)
