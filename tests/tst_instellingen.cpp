@@ -163,8 +163,7 @@ void TstInstellingen::getalveld()
 
     Venster v;
     QVERIFY(v.toon());
-    if (veld == "CijfersNaDeKomma")
-        v.klik("GeheleGetallen");
+    v.maakZichtbaar(veld);
     ReeksVerder(v);
     const QStringList stand = v.stand();
     const QStringList sommen = v.sommen();
@@ -225,8 +224,7 @@ void TstInstellingen::elkeWegNaarBinnen()
 
     Venster v;
     QVERIFY(v.toon());
-    if (veld == "CijfersNaDeKomma")
-        v.klik("GeheleGetallen");
+    v.maakZichtbaar(veld);
     if (!vooraf.isEmpty())
         v.instel(veld, vooraf);
     ReeksVerder(v);

@@ -272,8 +272,7 @@ void TstUitspraak::instellingNaVerlaten()
     Venster v;
     QVERIFY(v.toon());
     Oor oor(v);
-    if (veld == "CijfersNaDeKomma")
-        v.klik("GeheleGetallen");
+    v.maakZichtbaar(veld);
     oor.Laatste.clear();
     v.instel(veld, invoer);
     QTRY_COMPARE(oor.Laatste, gezegd);

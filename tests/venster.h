@@ -92,6 +92,13 @@ public:
 
     void klik(const QString& naam) const { QTest::mouseClick(zoek(naam), Qt::LeftButton); }
 
+    // The digits field shows only with decimals: whole numbers go off first.
+    void maakZichtbaar(const QString& veld) const
+    {
+        if (veld == QLatin1String("CijfersNaDeKomma"))
+            klik(QStringLiteral("GeheleGetallen"));
+    }
+
     // Clicks a settings field, types the entry and leaves the field with
     // Enter or, as a pupil also does, by clicking into an answer field.
     enum class Verlaat { MetEnter, NaarAntwoord };
