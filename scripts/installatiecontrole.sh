@@ -60,6 +60,7 @@ dpkg-deb -f "$deb" Depends | grep 'fonts-liberation' >/dev/null || faal "the pac
 dpkg-deb -f "$deb" Depends | grep 'libqt6widgets6' >/dev/null || faal "the package lacks the shared library dependencies"
 dpkg-deb -f "$deb" Depends | grep 'libcups2' >/dev/null || faal "the package does not depend on libcups2, which the program loads to print"
 dpkg-deb -f "$deb" Depends | grep 'libqt6svg6' >/dev/null || faal "the package does not depend on libqt6svg6, whose image plugin draws the pictures"
+dpkg-deb -f "$deb" Depends | grep 'qt6-svg-plugins' >/dev/null || faal "the package does not depend on qt6-svg-plugins, which holds the image plugin on Debian 13"
 dpkg-deb -f "$deb" Recommends | grep 'qt6-translations-l10n' >/dev/null || faal "the package does not recommend qt6-translations-l10n"
 dpkg-deb -f "$deb" Recommends | grep 'qt6-wayland' >/dev/null || faal "the package does not recommend qt6-wayland"
 diff <(cd "$stage" && find . -type f | sort) <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort) ||

@@ -9,6 +9,10 @@ pakketten=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev f
            dbus at-spi2-core python3-pyatspi xdotool orca faketime
            cups cups-client cups-ipp-utils printer-driver-cups-pdf libcups2-dev
            weston qt6-wayland qt6-gtk-platformtheme imagemagick x11-utils "$@")
+# Debian 13 moved Qt's SVG image plugin out of libqt6svg6 into a package of its own.
+if [ -r /etc/os-release ] && . /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-13}" != 12 ]; then
+  pakketten+=(qt6-svg-plugins)
+fi
 
 ontbreekt=()
 for p in "${pakketten[@]}"; do

@@ -43,12 +43,21 @@ Q_DECLARE_METATYPE(Plaatjesmaker)
 class TstPlaatjes : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void plaatje_data();
     void plaatje();
     void glyph_data();
     void glyph();
     void geenDropCursor();
 };
+
+// Run once more as on a machine without Qt's SVG image plugin (Debian 13
+// keeps it in a package of its own): the pictures must still show.
+void TstPlaatjes::initTestCase()
+{
+    if (qEnvironmentVariableIsSet("MAALVINK_ZONDER_PLUGINS"))
+        QCoreApplication::setLibraryPaths({});
+}
 
 void TstPlaatjes::plaatje_data()
 {

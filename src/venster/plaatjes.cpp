@@ -44,6 +44,22 @@ QImage AlGetekend(const char* naam, QSize grootte, qreal verhouding)
     return {};
 }
 
+// Without Qt's SVG image plugin: the largest picture rendered at build
+// time, scaled, rather than none.
+QImage Geschaald(const char* naam, QSize pixels)
+{
+    const Plaatjes::Getekend* grootste = nullptr;
+    for (const Plaatjes::Getekend& plaatje : Plaatjes::Getekende) {
+        if (std::strcmp(plaatje.Naam, naam) == 0
+            && (!grootste || plaatje.Breedte * plaatje.Verhouding > grootste->Breedte * grootste->Verhouding))
+            grootste = &plaatje;
+    }
+    if (!grootste)
+        return {};
+    return AlGetekend(naam, {grootste->Breedte, grootste->Hoogte}, grootste->Verhouding)
+        .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // The SVG stretched over the whole picture, grootte × verhouding device
 // pixels. Every region asks for the same few pictures (the cursor alone
 // some ten times), so each is made once; images, unlike pixmaps, may
@@ -65,7 +81,10 @@ QPixmap Teken(const char* naam, QSize grootte, qreal verhouding = Pixelverhoudin
         LaadPlaatjes();
         QImageReader tekening(QStringLiteral(":/plaatjes/%1.svg").arg(QLatin1String(naam)));
         tekening.setScaledSize(grootte * verhouding);
-        beeld = tekening.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        beeld = tekening.read();
+        if (beeld.isNull())
+            beeld = Geschaald(naam, grootte * verhouding);
+        beeld = beeld.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     QPixmap plaatje = QPixmap::fromImage(beeld);
     plaatje.setDevicePixelRatio(verhouding);

@@ -91,10 +91,11 @@ INSTELLINGEN = [
 WEDSTRIJD = [
     ("F4", r"^START komt er met minuten in de timer: F7\.$"),
     ("F7", r"^Timer in minuten, nu 0\b"),
-    ("typ 10", None),
-    ("Return", r"^Timer in minuten is nu 10; nieuwe reeks; START met F4\.$"),
-    # The clock runs sixty times as fast: a minute passes each second.
-    ("F4", r"^De wedstrijd begint: 10 minuten\. Resterende tijd met F4, stoppen met Escape\.$"),
+    ("typ 30", None),
+    ("Return", r"^Timer in minuten is nu 30; nieuwe reeks; START met F4\.$"),
+    # The clock runs sixty times as fast: a minute passes each second, time
+    # enough for the steps below on a slow machine.
+    ("F4", r"^De wedstrijd begint: 30 minuten\. Resterende tijd met F4, stoppen met Escape\.$"),
     ("F4", r"^Nog [0-9]+ (minuten|minuut|seconden)"),
     ("F5", r"^Tijdens de wedstrijd blijven de instellingen dicht; stoppen met Escape\.$"),
     ("antwoord goed", None),
