@@ -322,20 +322,23 @@ void TstUitspraak::keuzeNaToets()
 void TstUitspraak::toetsZonderEffectZegtWaarom_data()
 {
     QTest::addColumn<int>("minuten");   // a timed run of this many minutes first; 0: none
+    QTest::addColumn<int>("verstreken");   // seconds of the run gone by
     QTest::addColumn<int>("toets");
     QTest::addColumn<QString>("gezegd");
 
-    QTest::newRow("F3 before the check") << 0 << int(Qt::Key_F3)
+    QTest::newRow("F3 before the check") << 0 << 0 << int(Qt::Key_F3)
                                          << "VOLGENDE OEFENING komt na CONTROLEER: eerst F2, dan F3.";
-    QTest::newRow("F4 without minutes") << 0 << int(Qt::Key_F4) << "START komt er met minuten in de timer: F7.";
-    QTest::newRow("F4 in a run: the time left") << 2 << int(Qt::Key_F4) << "Nog 1 minuut en 30 seconden.";
-    QTest::newRow("settings in a run") << 2 << int(Qt::Key_F5)
+    QTest::newRow("F4 without minutes") << 0 << 0 << int(Qt::Key_F4) << "START komt er met minuten in de timer: F7.";
+    QTest::newRow("F4 in a run: the time left") << 2 << 30 << int(Qt::Key_F4) << "Nog 1 minuut en 30 seconden.";
+    QTest::newRow("F4 in a run: one second") << 3 << 59 << int(Qt::Key_F4) << "Nog 2 minuten en 1 seconde.";
+    QTest::newRow("settings in a run") << 2 << 30 << int(Qt::Key_F5)
                                        << "Tijdens de wedstrijd blijven de instellingen dicht; stoppen met Escape.";
 }
 
 void TstUitspraak::toetsZonderEffectZegtWaarom()
 {
     QFETCH(int, minuten);
+    QFETCH(int, verstreken);
     QFETCH(int, toets);
     QFETCH(QString, gezegd);
 
@@ -345,7 +348,7 @@ void TstUitspraak::toetsZonderEffectZegtWaarom()
     if (minuten > 0) {
         NepKlok::Nu = NepKlok::Begin;
         QVERIFY(v.startWedstrijd(minuten));
-        NepKlok::Nu = NepKlok::Begin + 30 * 1000;
+        NepKlok::Nu = NepKlok::Begin + verstreken * 1000;
     }
     oor.Laatste.clear();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : v.form(), Qt::Key(toets));

@@ -152,7 +152,8 @@ QString Wedstrijd::Resterend() const
     if (minuten == 0)
         tekst.clear();
     if (seconden % 60 != 0 || minuten == 0)
-        tekst += (tekst.isEmpty() ? QString() : QStringLiteral(" en ")) + QStringLiteral("%1 seconden").arg(seconden % 60);
+        tekst += (tekst.isEmpty() ? QString() : QStringLiteral(" en "))
+            + (seconden % 60 == 1 ? QStringLiteral("1 seconde") : QStringLiteral("%1 seconden").arg(seconden % 60));
     return tekst;
 }
 

@@ -323,7 +323,7 @@ class Orca:
         except Mislukt as fout:
             raise Mislukt(f"{fout}; Orca said: {self.spraak(sinds)}") from None
 
-    def wacht_op_rust(self, stil=0.8):
+    def wacht_op_rust(self, stil=0.8, tijd=WACHTTIJD):
         """Waits until Orca has worked through the events it has queued, as a
         pupil waits for what was said before pressing the next key: its debug
         output stays quiet for a while."""
@@ -334,7 +334,7 @@ class Orca:
                 vorige[:] = [nu, time.monotonic()]
                 return False
             return time.monotonic() - vorige[1] >= stil
-        wacht_tot(rustig, "Orca has worked through its events")
+        wacht_tot(rustig, "Orca has worked through its events", tijd)
 
     def stop(self):
         # unshare ignores SIGTERM while it waits; its end takes Orca and the

@@ -141,6 +141,15 @@ class Taak:
         object = self.app.focus()
         return object.name if object else ""
 
+    def rust(self):
+        """Lets Orca finish what the step set off before the next key, as a
+        pupil waits for what is said; the clock of a timed run keeps it
+        talking every second, so after a while the next key comes anyway."""
+        try:
+            self.bank.orca.wacht_op_rust(tijd=5.0)
+        except Mislukt:
+            pass
+
     def gezegd(self, merk):
         """What Orca said since the mark, without the role it says of a field or
         (Orca 43) before a notification."""
@@ -175,7 +184,7 @@ class Taak:
                 wacht_tot(in_volgorde, f"{self.naam}: after {actie} Orca says {' then '.join(patronen)}", STAPTIJD)
             except Mislukt as fout:
                 raise Mislukt(f"{fout}; it said {self.gezegd(merk)}") from None
-            orca.wacht_op_rust()
+            self.rust()
             gezegd = self.gezegd(merk)
         print(f"{actie:>14} | " + " / ".join(gezegd), flush=True)
         self.zelfde_veld(gezegd)
