@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -170,6 +171,7 @@ QWidget* NieuweWidget(Soort soort, QWidget* ouder)
     case Soort::Groep: return new QGroupBox(ouder);
     case Soort::Plaatje: return new Plaatje(ouder);
     case Soort::Tekstvak: return new QTextEdit(ouder);
+    case Soort::Tabel: return new QTableWidget(ouder);
     }
     return nullptr;
 }
@@ -251,7 +253,7 @@ QWidget* Maak(const Besturing& rij, QWidget* ouder)
     widget->setObjectName(QString::fromLatin1(rij.Naam));
     widget->setGeometry(rij.Plaats.Links, rij.Plaats.Boven, rij.Plaats.Breedte, rij.Plaats.Hoogte);
     ZetLetter(widget, rij.Lettertype);
-    ZetKleuren(widget, rij.Voorgrond, rij.Achtergrond, rij.Aard == Soort::Veld || rij.Aard == Soort::Tekstvak);
+    ZetKleuren(widget, rij.Voorgrond, rij.Achtergrond, rij.Aard == Soort::Veld || rij.Aard == Soort::Tekstvak || rij.Aard == Soort::Tabel);
     ZetFocusEnCursor(widget, rij.Aard, rij.Eigenschappen);
     if (rij.Tekst)
         ZetTekst(widget, Tekst(rij.Tekst));
