@@ -124,6 +124,11 @@ void Feitenoverzicht::KaartknopClick()
     KaartPaneel->raise();
     // A real move, so an answer being typed is tidied as on any exit.
     Kaart->setFocus(Qt::OtherFocusReason);
+    // The cell is made current once the table has the focus, so a screen
+    // reader hears the cell and not only the table.
+    const QModelIndex cel = Kaart->currentIndex();
+    Kaart->setCurrentIndex(QModelIndex());
+    Kaart->setCurrentIndex(cel);
 }
 
 void Feitenoverzicht::Bouw()

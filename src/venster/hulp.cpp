@@ -26,7 +26,8 @@ constexpr int NaVloed = 1500;
 const QString Sneltoetsenlijst = QStringLiteral(
     "Sneltoetsen: F1 info, F2 controleren, F3 volgende oefening, F4 start of resterende tijd, "
     "F5 en F6 hoogste vermenigvuldigtal en vermenigvuldiger, F7 timer, F8 cijfers na de komma, F9 printen, "
-    "Shift F5 tot F9 de keuzes, Shift F1 uitleg bij het veld, Escape stopt de wedstrijd.");
+    "F10 feitenkaart, F11 tafels, Shift F5 tot F9 de keuzes, Shift F11 fouten herhalen, Shift F1 uitleg bij het veld, "
+    "Escape stopt de wedstrijd of sluit de feitenkaart.");
 
 const char* const Beschrijving =
     "Maalvink is een flexibel programma om de vermenigvuldiging in te oefenen. Het kan ingesteld worden van "
