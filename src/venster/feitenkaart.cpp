@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -60,6 +62,26 @@ struct As {
     QString Gesproken(int lijn) const
     {
         return lijn <= Laatste ? QString::number(lijn) : QStringLiteral("meer dan %1").arg(Grens);
+    }
+};
+
+// Draws the cell as it is and, on the cell the pupil is on, a thick frame
+// in place of the thin dotted focus line.
+class Celtekenaar : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* schilder, const QStyleOptionViewItem& optie, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem zonderFocus(optie);
+        zonderFocus.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(schilder, zonderFocus, index);
+        if (!(optie.state & QStyle::State_HasFocus))
+            return;
+        schilder->save();
+        schilder->setPen(QPen(QColor::fromRgb(Kleur::Marineblauw), 3));
+        schilder->drawRect(optie.rect.adjusted(1, 1, -2, -2));
+        schilder->restore();
     }
 };
 
@@ -144,7 +166,7 @@ void Feitenoverzicht::Bouw()
         {.Naam = "KaartTitel", .Plaats = {16, 8, 560, 20},
          .Tekst = "Feitenkaart: rij = vermenigvuldigtal, kolom = vermenigvuldiger",
          .Lettertype = {"MS Sans Serif", 13, Vet | Schuin}, .Voorgrond = Kleur::Marineblauw},
-        {.Naam = "Feitenkaart", .Aard = Soort::Tabel, .Plaats = {16, 30, 570, 270},
+        {.Naam = "Feitenkaart", .Aard = Soort::Tabel, .Plaats = {16, 30, 528, 270},
          .Lettertype = {"MS Sans Serif", 13, Vet}, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
          .Hulp = "De feitenkaart: elke rij is een vermenigvuldigtal, elke kolom een vermenigvuldiger.\nGroen \u2713: "
                  "goed. Rood \u2717: fout. Geel \u2717\u2713: eerst fout, dan goed. Leeg: nog niet gemaakt.",
@@ -162,7 +184,10 @@ void Feitenoverzicht::Bouw()
     legenda->resize(legenda->width(), legenda->heightForWidth(legenda->width()));
     Kaart->setFocusPolicy(Qt::StrongFocus);
     Kaart->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Kaart->setSelectionMode(QAbstractItemView::SingleSelection);
+    // No selection fill: it would hide the colour of the cell the pupil is
+    // on. A frame shows where that is.
+    Kaart->setSelectionMode(QAbstractItemView::NoSelection);
+    Kaart->setItemDelegate(new Celtekenaar(Kaart));
     Kaart->setTabKeyNavigation(false);
     Kaart->horizontalHeader()->setDefaultSectionSize(44);
     Kaart->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
