@@ -71,6 +71,9 @@ const std::pair<const char*, Toets> AlleToetsen[] = {
     {"Shift+F7", {Qt::Key_F7, Qt::ShiftModifier}},
     {"Shift+F8", {Qt::Key_F8, Qt::ShiftModifier}},
     {"Shift+F9", {Qt::Key_F9, Qt::ShiftModifier}},
+    {"F10", {Qt::Key_F10, Qt::NoModifier}},
+    {"F11", {Qt::Key_F11, Qt::NoModifier}},
+    {"Shift+F11", {Qt::Key_F11, Qt::ShiftModifier}},
 };
 
 Toets ToetsVan(const QString& naam)
@@ -190,11 +193,14 @@ QStringList Toestand(const Venster& v)
     for (const char* naam : {"VolgendeOefening", "Kontroleer", "Startknop", "KlokVenster", "OKKnop1", "Info", "Panel3",
                              "CijfersNaDeKomma"})
         feiten << QStringLiteral("%1 shown: %2").arg(QLatin1String(naam), JaNee(!v.zoek(naam)->isHidden()));
-    for (const char* naam : {"MaxTerm1", "MaxTerm2", "TimerMinuten", "CijfersNaDeKomma"})
+    for (const char* naam : {"MaxTerm1", "MaxTerm2", "TimerMinuten", "CijfersNaDeKomma", "Tafels"})
         feiten << QStringLiteral("%1 text: '%2'").arg(QLatin1String(naam), v.zoek<QLineEdit>(naam)->text());
     for (const char* naam : {"Positief", "Negatief", "PositiefNegatief", "GeheleGetallen",
-                             "VermenigvuldigtalGroterDanVermenigvuldiger"})
+                             "VermenigvuldigtalGroterDanVermenigvuldiger", "HerhaalFouten"})
         feiten << QStringLiteral("%1 checked: %2").arg(QLatin1String(naam), JaNee(v.zoek<QCheckBox>(naam)->isChecked()));
+    // The fact map is made the first time it opens.
+    const QWidget* kaart = v.form()->findChild<QWidget*>(QStringLiteral("Kaartpaneel"));
+    feiten << QStringLiteral("fact map shown: %1").arg(JaNee(kaart && !kaart->isHidden()));
     QWidget* focus = QApplication::focusWidget();
     feiten << "focus: " + (focus ? focus->objectName() : QStringLiteral("none"))
            << "settings enabled: " + JaNee(v.zoek("Instellingen")->isEnabled())
@@ -296,6 +302,12 @@ void TstSneltoetsen::alsKlik_data()
     QTest::newRow("Shift+F8 GeheleGetallen on") << "Shift+F8" << "GeheleGetallen" << B::Decimalen;
     QTest::newRow("Shift+F9 ordering") << "Shift+F9" << "VermenigvuldigtalGroterDanVermenigvuldiger"
                                        << B::Gecontroleerd;
+    QTest::newRow("F10 fact map") << "F10" << "Kaartknop" << B::Gecontroleerd;
+    QTest::newRow("F10 fact map, answer being edited") << "F10" << "Kaartknop" << B::AntwoordBezig;
+    QTest::newRow("F10 fact map over the results") << "F10" << "Kaartknop" << B::Uitslag;
+    QTest::newRow("F11 Tafels") << "F11" << "Tafels" << B::Oefenen;
+    QTest::newRow("F11 Tafels, MaxTerm1 being edited") << "F11" << "Tafels" << B::MaxTerm1Bezig;
+    QTest::newRow("Shift+F11 HerhaalFouten") << "Shift+F11" << "HerhaalFouten" << B::AntwoordBezig;
 }
 
 // The key in one window, the click in another that went the same way.
@@ -380,7 +392,10 @@ void TstSneltoetsen::nietWaarGeenKlikLandt_data()
     QTest::newRow("after a check: F4, START hidden") << "F4" << Begintoestand::Gecontroleerd;
     for (const auto& [naam, toets] : AlleToetsen) {
         const QString n = QLatin1String(naam);
-        // CONTROLEER and VOLGENDE OEFENING work during a run.
+        // CONTROLEER and VOLGENDE OEFENING work during a run; the fact map
+        // may be looked at during and after one.
+        if (n == "F10")
+            continue;
         if (n != "F2" && n != "F3")
             QTest::newRow(qPrintable("run going on: " + n)) << n << Begintoestand::Loopt;
         QTest::newRow(qPrintable("results: " + n)) << n << Begintoestand::Uitslag;

@@ -127,6 +127,12 @@ def sommen_van_7(zin):
 # The table of 7 with missed sums coming back, then the map read cell by
 # cell: down to the row of 7, then right to 7 x 8.
 TAFELS = [
+    ("shift+F8", r"^Gehele getallen uit, cijfers na de komma met F8; nieuwe reeks\.$"),
+    ("F11", r"^Tafels: enkel bij gehele getallen; eerst Gehele getallen aan met Shift\+F8\.$"),
+    ("shift+F8", r"^Gehele getallen aan; nieuwe reeks\.$"),
+    ("F11", r"^Tafels, nu alle tafels\b"),
+    ("typ zeven", None),
+    ("Return", r"^Tafels: geen lijst van tafels, blijft alle tafels\.$"),
     ("F11", r"^Tafels, nu alle tafels\b"),
     ("typ 7", None),
     ("Return", r"^Tafels: nu de tafel van 7; nieuwe reeks\.$"),
