@@ -33,8 +33,9 @@ private slots:
     void bladVolgtDeInstellingen();
     void bladHerstartEnSluit();
     void wedstrijdOpEenEigenBaan();
+    void langeReeksGroeitVanOpWeg();
     void hulpLeestDeRijen();
-    void werkbladZetPrinterInHetVak();
+    void instellingenMeldenDePlaatjes();
 };
 
 namespace {
@@ -99,6 +100,13 @@ public:
     void OpenBlad() override { Log << QStringLiteral("blad open"); }
     void VerbergVolgendeOefening() override { Log << QStringLiteral("volgende weg"); }
 };
+
+// The fake clock past the end of a two-minute run, and the timer's next tick.
+void TweeMinutenVoorbij(const KaalVenster& kaal)
+{
+    NepKlok::Nu = NepKlok::Begin + 2 * NepKlok::Minuut + 1;
+    QMetaObject::invokeMethod(kaal.Zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
+}
 
 } // namespace
 
@@ -229,8 +237,7 @@ void TstDelen::wedstrijdOpEenEigenBaan()
     QCOMPARE(baan.Log, (QStringList{"nieuwe start", "instellingen uit"}));
 
     baan.Log.clear();
-    NepKlok::Nu = NepKlok::Begin + 2 * NepKlok::Minuut + 1;
-    QMetaObject::invokeMethod(kaal.Zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
+    TweeMinutenVoorbij(kaal);
     QCOMPARE(baan.Log, (QStringList{"blad dicht", "volgende weg"}));
     QVERIFY(wedstrijd.UitslagGetoond());
     QCOMPARE(kaal.Zoek<QLabel>("Label48")->text(), QStringLiteral("7"));
@@ -245,6 +252,32 @@ void TstDelen::wedstrijdOpEenEigenBaan()
 
 // The help box and the screen reader take their texts from the rows of
 // whatever controls the window holds, also ones the help part never heard of.
+// A series far beyond any real run: the maximum grows to the right of "OP",
+// and a share too small for a fixed-point text is cut from its plain value.
+void TstDelen::langeReeksGroeitVanOpWeg()
+{
+    KaalVenster kaal;
+    Logbaan baan;
+    baan.Stand = {.Behaald = 10, .Maximum = 999999980};
+    Wedstrijd wedstrijd(baan, &kaal.Venster);
+    wedstrijd.Verbind();
+    QVERIFY(kaal.Toon());
+    wedstrijd.TimerMinutenAanvaard(2);
+    NepKlok::Nu = NepKlok::Begin;
+    QTest::mouseClick(kaal.Zoek<QPushButton>("Startknop"), Qt::LeftButton);
+    TweeMinutenVoorbij(kaal);
+
+    QVERIFY(wedstrijd.UitslagGetoond());
+    QCOMPARE(kaal.Zoek<QLabel>("Label48")->text(), QStringLiteral("10"));
+    QCOMPARE(kaal.Zoek<QLabel>("Label49")->text(), QStringLiteral("999999980"));
+    QCOMPARE(kaal.Zoek<QLabel>("Label51")->text(), QStringLiteral("0,0"));
+    const QRect maximum = kaal.Zoek("Label49")->geometry();
+    QCOMPARE(maximum.left(), 480);
+    QVERIFY2(maximum.width() > 122, qPrintable(QString::number(maximum.width())));
+    const QRect punten = kaal.Zoek("Label48")->geometry();
+    QCOMPARE(punten.left() + punten.width(), 376);
+}
+
 void TstDelen::hulpLeestDeRijen()
 {
     KaalVenster kaal;
@@ -252,7 +285,7 @@ void TstDelen::hulpLeestDeRijen()
                                       .Tekst = "Proef", .Hulp = "Dit is een proef.", .Tip = "Een proef.",
                                       .Spreeknaam = "Proefknop"},
                                      &kaal.Venster);
-    Hulp hulp(&kaal.Venster, &kaal.Venster);
+    Hulp hulp(&kaal.Venster);
     hulp.Verbind();
     QVERIFY(kaal.Toon());
 
@@ -264,26 +297,31 @@ void TstDelen::hulpLeestDeRijen()
     QTest::mouseMove(kaal.Venster.windowHandle(), midden);
     QCOMPARE(kaal.Zoek<QTextEdit>("Help")->toPlainText(), QStringLiteral("Dit is een proef."));
 
-    kaal.Zoek<Plaatje>("Image1")->klik();
+    hulp.ToonInfo();
     QVERIFY(kaal.Zoek("Info")->isVisible());
 }
 
-// The printer picture sits where the main window puts it, and opens the
-// print dialog.
-void TstDelen::werkbladZetPrinterInHetVak()
+// The printer and info pictures sit in the settings' box, which reports
+// their clicks; the printer's opens the print dialog.
+void TstDelen::instellingenMeldenDePlaatjes()
 {
     KaalBlad kaal;
-    QWidget vak(&kaal.Venster);
-    vak.setGeometry(24, 9, 841, 89);
-    Werkblad werkblad(kaal.Blad, &vak, &kaal.Venster);
+    Werkblad werkblad(kaal.Blad, &kaal.Venster);
     werkblad.Verbind();
+    QObject::connect(&kaal.Instellingen, &Instellingenpaneel::printenGevraagd, &werkblad, &Werkblad::OpenPrintdialoog);
+    QSignalSpy info(&kaal.Instellingen, &Instellingenpaneel::infoGevraagd);
     QVERIFY(kaal.Toon());
 
     auto* printer = kaal.Zoek<Plaatje>("Image3");
-    QCOMPARE(printer->parentWidget(), &vak);
+    QCOMPARE(printer->parentWidget(), kaal.Zoek("Instellingen"));
     QVERIFY(!werkblad.DialoogOpen());
     printer->klik();
     QVERIFY(werkblad.DialoogOpen());
+
+    auto* programma = kaal.Zoek<Plaatje>("Image1");
+    QCOMPARE(programma->parentWidget(), kaal.Zoek("Instellingen"));
+    programma->klik();
+    QCOMPARE(info.count(), 1);
 }
 
 QTEST_MAIN(TstDelen)

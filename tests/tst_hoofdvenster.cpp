@@ -166,17 +166,18 @@ void TstHoofdvenster::onverwerkteFoutToontFoutvenster()
 {
     Venster v;
     QVERIFY(v.toon());
-    v.zoek<QLabel>("Reeksteller")->setText("abc");
-    v.klik("Kontroleer");
+    v.term1(1)->setText("abc");
+    v.typ(1, "5");
 
     std::optional<Foutmelding> melding;
     QTimer::singleShot(0, [&] { melding = SluitFoutvenster(); });
-    v.klik("VolgendeOefening");
+    v.klik("Kontroleer");
     QVERIFY(melding);
-    QCOMPARE(melding->Tekst, QStringLiteral("'abc' is not a valid integer value."));
+    QCOMPARE(melding->Tekst, QStringLiteral("'abc' is not a valid floating point value."));
     QCOMPARE(melding->Icoon, QMessageBox::Critical);
-    QCOMPARE(v.tekst("Reeksteller"), QStringLiteral("abc"));
-    v.zoek<QLabel>("Reeksteller")->setText("1");
+    QCOMPARE(v.term1(1)->text(), QStringLiteral("abc"));
+    QVERIFY(v.zoek<QPushButton>("VolgendeOefening")->isHidden());
+    v.term1(1)->setText("1");
     v.klik("Kontroleer");
     QVERIFY(!v.zoek<QPushButton>("VolgendeOefening")->isHidden());
 }
@@ -187,9 +188,10 @@ void TstHoofdvenster::tweedeVensterBegintOpnieuw()
     {
         Venster eerste;
         QVERIFY(eerste.toon());
-        eerste.zoek<QLabel>("Reeksteller")->setText("7");
-        eerste.klik("Kontroleer");
-        eerste.klik("VolgendeOefening");
+        for (int blad = 1; blad < 8; ++blad) {
+            eerste.klik("Kontroleer");
+            eerste.klik("VolgendeOefening");
+        }
         QCOMPARE(eerste.tekst("Reeksteller"), QStringLiteral("8"));
     }
     Venster tweede;

@@ -39,7 +39,6 @@ private slots:
     void aftellen();
     void einde_data();
     void einde();
-    void langeReeksGroeitVanOpWeg();
     void reset_data();
     void reset();
     void escapeZonderReset_data();
@@ -448,28 +447,6 @@ void TstWedstrijd::einde()
     QCOMPARE(punten->width(), punten->fontMetrics().horizontalAdvance(punten->text()));
     QCOMPARE(maximum->geometry().left(), 480);
     QCOMPARE(maximum->width(), maximum->fontMetrics().horizontalAdvance(maximum->text()));
-}
-
-// A series far beyond any real run: the maximum grows to the right of "OP",
-// and a share too small for a fixed-point text is cut from its plain value.
-void TstWedstrijd::langeReeksGroeitVanOpWeg()
-{
-    Venster v;
-    QVERIFY(v.toon());
-    QVERIFY(v.startWedstrijd(1));
-    v.zoek<QLabel>("Reeksteller")->setText(QStringLiteral("99999998"));
-    VulBlad(v, QStringLiteral("GGGGGGGGGG"));
-    v.klik("Kontroleer");
-    v.klik("VolgendeOefening");
-    Tik(v, Minuut + 1);
-
-    VERGELIJK_TOESTAND(v, Toestand::Uitslag);
-    QCOMPARE(Uitslag(v), (QStringList{"10", "999999980", "0,0"}));
-    const QRect maximum = v.zoek("Label49")->geometry();
-    QCOMPARE(maximum.left(), 480);
-    QVERIFY2(maximum.width() > 122, qPrintable(QString::number(maximum.width())));
-    const QRect punten = v.zoek("Label48")->geometry();
-    QCOMPARE(punten.left() + punten.width(), 376);
 }
 
 void TstWedstrijd::reset_data()

@@ -102,7 +102,7 @@ Feitenoverzicht::Feitenoverzicht(Oefenblad& blad, QWidget* venster)
                       .Hulp = "\nEen muisklik op deze knop toont de feitenkaart: welke sommen van de tafels al goed "
                               "of fout gemaakt zijn sinds het programma startte.\nGroen \u2713 is goed, rood \u2717 "
                               "is fout, geel \u2717\u2713 is eerst fout en dan goed.",
-                      .Tip = "Toon welke sommen je al kent.", .Spreeknaam = "Feitenkaart", .Toets = Qt::Key_F10,
+                      .Tip = "Toon welke sommen je al kent.", .Spreeknaam = "Feitenkaart", .Toets = Qt::Key_F10, .Toetsdoel = "feitenkaart",
                       .Stapel = Laag::Blad, .In = Kaartknop},
                      venster);
 }

@@ -40,7 +40,7 @@ public:
     void ZetInstellingenBeschikbaar(bool beschikbaar) override { Instellingen.ZetBeschikbaar(beschikbaar); }
     Eindstand SluitBlad() override { return Blad.SluitBlad(); }
     void OpenBlad() override { Blad.Ontgrendel(); }
-    void VerbergVolgendeOefening() override { Blad.MaxTerm1Enter(); }
+    void VerbergVolgendeOefening() override { Blad.VerbergVolgendeOefening(); }
 
 private:
     Oefenblad& Blad;
@@ -106,53 +106,56 @@ void TForm1::BouwVenster()
     Instellingen = new Instellingenpaneel(this);
     Blad = new Oefenblad(*Instellingen, this);
     Wedstrijdkoppeling = std::make_unique<Baan>(*Blad, *Instellingen);
-    Timer = new Wedstrijd(*Wedstrijdkoppeling, this);
-    Schriftelijk = new Werkblad(*Blad, Instellingen->Vak(), this);
+    Wedstrijddeel = new Wedstrijd(*Wedstrijdkoppeling, this);
+    Werkbladdeel = new Werkblad(*Blad, this);
     Kaart = new Feitenoverzicht(*Blad, this);
-    Uitleg = new Hulp(Instellingen->Vak(), this);
+    Hulpdeel = new Hulp(this);
     Vormgeving::Stapel(this);
 
     Blad->Verbind();
     Instellingen->Verbind();
-    Timer->Verbind();
-    Schriftelijk->Verbind();
-    Uitleg->Verbind();
+    Wedstrijddeel->Verbind();
+    Werkbladdeel->Verbind();
+    Hulpdeel->Verbind();
     Kaart->Verbind();
-    connect(Kaart, &Feitenoverzicht::gebouwd, Uitleg, &Hulp::BindGebied);
+    connect(Kaart, &Feitenoverzicht::gebouwd, Hulpdeel, &Hulp::BindGebied);
     connect(Instellingen, &Instellingenpaneel::gewijzigdeInstellingen, Blad, &Oefenblad::Herstart);
-    connect(Instellingen, &Instellingenpaneel::veldBetreden, Blad, &Oefenblad::MaxTerm1Enter);
+    connect(Instellingen, &Instellingenpaneel::veldBetreden, Blad, &Oefenblad::VerbergVolgendeOefening);
+    connect(Instellingen, &Instellingenpaneel::printenGevraagd, Werkbladdeel, &Werkblad::OpenPrintdialoog);
+    connect(Instellingen, &Instellingenpaneel::infoGevraagd, Hulpdeel, &Hulp::ToonInfo);
+    // Each part's sentences name the keys of the other's controls.
+    Instellingen->ZetStarttoets(Wedstrijddeel->Starttoets());
+    Wedstrijddeel->ZetMinutentoets(Instellingen->Minutentoets());
     connect(Instellingen, &Instellingenpaneel::invoerBevestigd, Blad, &Oefenblad::FocusEersteAntwoord);
-    connect(Instellingen, &Instellingenpaneel::timerMinutenAanvaard, Timer, &Wedstrijd::TimerMinutenAanvaard);
-    connect(Schriftelijk, &Werkblad::dialoogGesloten, this, &TForm1::PrintDialoogGesloten);
-    connect(Schriftelijk, &Werkblad::gemeld, Uitleg, &Hulp::Bericht);
+    connect(Instellingen, &Instellingenpaneel::timerMinutenAanvaard, Wedstrijddeel, &Wedstrijd::TimerMinutenAanvaard);
+    connect(Werkbladdeel, &Werkblad::dialoogGesloten, this, &TForm1::PrintDialoogGesloten);
+    connect(Werkbladdeel, &Werkblad::gemeld, Hulpdeel, &Hulp::Bericht);
     // What the pupil sees happen is also said, for the pupil who cannot see it.
-    connect(Blad, &Oefenblad::gecontroleerd, Uitleg, [this] { Uitleg->Meld(Blad->Uitkomst()); });
+    connect(Blad, &Oefenblad::gecontroleerd, Hulpdeel, [this] { Hulpdeel->Meld(Blad->Uitkomst()); });
     // The sheet names itself as the focus enters it, but a screen reader
     // that is still busy with CONTROLEER (F2 and F3 in quick succession)
     // sees the focus come back to the same field and says nothing.
-    connect(Blad, &Oefenblad::volgendeOefening, Uitleg, &Hulp::MeldNaVloed);
+    connect(Blad, &Oefenblad::volgendeOefening, Hulpdeel, &Hulp::MeldNaVloed);
     // Said once the flood of a new sheet is past (see below).
-    connect(Instellingen, &Instellingenpaneel::gemeld, Uitleg, [this](const QString& tekst) { Uitleg->MeldNaVloed(tekst); });
-    connect(Timer, &Wedstrijd::gemeld, Uitleg, [this](const QString& tekst) { Uitleg->MeldNaVloed(tekst); });
+    connect(Instellingen, &Instellingenpaneel::gemeld, Hulpdeel, [this](const QString& tekst) { Hulpdeel->MeldNaVloed(tekst); });
+    connect(Wedstrijddeel, &Wedstrijd::gemeld, Hulpdeel, [this](const QString& tekst) { Hulpdeel->MeldNaVloed(tekst); });
     // Locking the sheet sends a flood of state changes, and a screen reader
     // drops what comes amid a flood: the results are said once it is past.
-    connect(Timer, &Wedstrijd::afgelopen, Uitleg, [this] {
-        QTimer::singleShot(1500, Uitleg, [this] {
-            if (Timer->UitslagGetoond())
-                Uitleg->Meld(Timer->Uitslagtekst());
+    connect(Wedstrijddeel, &Wedstrijd::afgelopen, Hulpdeel, [this] {
+        QTimer::singleShot(1500, Hulpdeel, [this] {
+            if (Wedstrijddeel->UitslagGetoond())
+                Hulpdeel->Meld(Wedstrijddeel->Uitslagtekst());
         });
     });
     Foutpoort::Verbind(this, Stopplaatje, &Plaatje::geklikt, this, [this] { Image4Click(); });
     InstalleerSneltoetsen(this, [this](QWidget* besturing) {
-        QString waarom = Timer->Waarom(besturing);
+        QString waarom = Wedstrijddeel->Waarom(besturing);
         if (waarom.isEmpty())
             waarom = Blad->Waarom(besturing);
         if (waarom.isEmpty())
             waarom = Instellingen->Waarom(besturing);
-        if (waarom.isEmpty() && !besturing->isEnabled())
-            waarom = QStringLiteral("Tijdens de wedstrijd blijven de instellingen dicht; stoppen met Escape.");
         if (!waarom.isEmpty())
-            Uitleg->Meld(waarom);
+            Hulpdeel->Meld(waarom);
     });
 
     // Centred on the screen; a window larger than the screen keeps its
@@ -173,12 +176,12 @@ void TForm1::FormCreate()
 void TForm1::FormActivate()
 {
     Blad->NieuweOefening();
-    Schriftelijk->PrintSchriftelijkeOefening();
+    Werkbladdeel->PrintSchriftelijkeOefening();
 }
 
 const PrintOverdracht& TForm1::Printstand() const
 {
-    return Schriftelijk->Printstand();
+    return Werkbladdeel->Printstand();
 }
 
 // The main window counts as activated at its first showing, when it takes
@@ -194,8 +197,8 @@ void TForm1::FocusVensterGewijzigd(QWindow* venster)
     VorigeWasEigenVenster = venster && venster != windowHandle() && IsEigenForm(venster);
     if (!venster || venster != windowHandle())
         return;
-    if (Schriftelijk->DialoogOpen()) {
-        Schriftelijk->ActiveerDialoog();
+    if (Werkbladdeel->DialoogOpen()) {
+        Werkbladdeel->ActiveerDialoog();
         return;
     }
     const bool verschuldigd = std::exchange(ActivatieVerschuldigd, false);
@@ -291,7 +294,7 @@ void TForm1::closeEvent(QCloseEvent* gebeurtenis)
 {
     if (!isEnabled()) {
         gebeurtenis->ignore();
-        Schriftelijk->ActiveerDialoog();
+        Werkbladdeel->ActiveerDialoog();
         return;
     }
     gebeurtenis->accept();
@@ -309,10 +312,10 @@ bool TForm1::eventFilter(QObject* doel, QEvent* gebeurtenis)
     const auto* widget = qobject_cast<QWidget*>(doel);
     if (!widget || widget->window() != this || !isActiveWindow() || !isEnabled())
         return false;
-    if (Uitleg->IsHelpvak(focusWidget()))
+    if (Hulpdeel->IsHelpvak(focusWidget()))
         return false;
     const auto& toets = *static_cast<QKeyEvent*>(gebeurtenis);
     bool genomen = false;
-    Foutpoort::Veilig(this, [&] { genomen = Kaart->Toets(toets) || Timer->Toets(toets) || Uitleg->Toets(toets); });
+    Foutpoort::Veilig(this, [&] { genomen = Kaart->Toets(toets) || Wedstrijddeel->Toets(toets) || Hulpdeel->Toets(toets); });
     return genomen;
 }

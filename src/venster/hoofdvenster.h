@@ -73,9 +73,9 @@ private:
     Oefenblad* Blad = nullptr;
     Instellingenpaneel* Instellingen = nullptr;
     std::unique_ptr<Wedstrijdbaan> Wedstrijdkoppeling;
-    Wedstrijd* Timer = nullptr;
-    Werkblad* Schriftelijk = nullptr;
-    Hulp* Uitleg = nullptr;
+    Wedstrijd* Wedstrijddeel = nullptr;
+    Werkblad* Werkbladdeel = nullptr;
+    Hulp* Hulpdeel = nullptr;
     Feitenoverzicht* Kaart = nullptr;
 
     // Activation bookkeeping

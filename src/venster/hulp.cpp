@@ -3,6 +3,7 @@
 
 #include "foutpoort.h"
 #include "melding.h"
+#include "sneltoetsen.h"
 #include "toegankelijkheid.h"
 #include "vormgeving.h"
 
@@ -22,12 +23,14 @@ namespace {
 // How long a new sheet's flood of state changes lasts for a screen reader.
 constexpr int NaVloed = 1500;
 
-// The keys, as the About panel and Shift+F1 say them.
-const QString Sneltoetsenlijst = QStringLiteral(
-    "Sneltoetsen: F1 info, F2 controleren, F3 volgende oefening, F4 start of resterende tijd, "
-    "F5 en F6 hoogste vermenigvuldigtal en vermenigvuldiger, F7 timer, F8 cijfers na de komma, F9 printen, "
-    "F10 feitenkaart, F11 tafels, Shift F5 tot F9 de keuzes, Shift F11 fouten herhalen, Shift F1 uitleg bij het veld, "
-    "Escape stopt de wedstrijd of sluit de feitenkaart.");
+// The keys, as the About panel and the explanation key say them: the rows'
+// keys, then the keys the window itself takes.
+QString Sneltoetsen(const QWidget* venster)
+{
+    return QStringLiteral("Sneltoetsen: ") + Sneltoetsenlijst(venster) + QStringLiteral(", ")
+        + Vormgeving::Toetsnaam(UitlegToets)
+        + QStringLiteral(" uitleg bij het veld, Escape stopt de wedstrijd of sluit de feitenkaart.");
+}
 
 const char* const Beschrijving =
     "Maalvink is een flexibel programma om de vermenigvuldiging in te oefenen. Het kan ingesteld worden van "
@@ -85,7 +88,7 @@ protected:
 
 } // namespace
 
-Hulp::Hulp(QWidget* plaatjesVak, QWidget* venster)
+Hulp::Hulp(QWidget* venster)
     : QObject(venster)
     , Venster(venster)
     , Spreker(new Melding(venster))
@@ -101,12 +104,6 @@ Hulp::Hulp(QWidget* plaatjesVak, QWidget* venster)
          .Rand = {.Buiten = Paneel::Rand::Verhoogd, .BevelBreedte = 3, .RandBreedte = 5, .EnkeleLijn = true},
          .In = Info},
     }, venster);
-    Vormgeving::Maak({.Naam = "Image1", .Aard = Soort::Plaatje, .Plaats = {787, 32, 35, 33},
-                      .Tip = "Info over het Programma.", .Spreeknaam = "Info over het programma",
-                      .Toets = Qt::Key_F1, .In = Image1},
-                     plaatjesVak);
-    Image1->setPixmap(Vormgeving::ProgrammaIcoon());
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     HelpVak->setReadOnly(true);
     HelpVak->setFrameShape(QFrame::Box);
@@ -165,9 +162,8 @@ void Hulp::Verbind()
 
     ZetToegankelijkheid(Venster);
 
-    Foutpoort::Verbind(Venster, Image1, &Plaatje::geklikt, this, [this] { Image1Click(); });
     Foutpoort::Verbind(Venster, OKKnop, &QPushButton::clicked, this, [this] { OKKnopClick(); });
-    auto* uitleg = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), Venster);
+    auto* uitleg = new QShortcut(QKeySequence(UitlegToets), Venster);
     uitleg->setContext(Qt::WindowShortcut);
     Foutpoort::Verbind(Venster, uitleg, &QShortcut::activated, this, [this] { LeesUitleg(); });
 }
@@ -190,7 +186,7 @@ void Hulp::BindGebied(QWidget* gebied)
 }
 
 // A disabled control takes no mouse input: the move belongs to the nearest
-// enabled control that holds it, as on the platform the program came from.
+// enabled control that holds it.
 void Hulp::HulpMuisBeweging(QWidget* onder)
 {
     QWidget* doel = onder;
@@ -203,7 +199,7 @@ void Hulp::HulpMuisBeweging(QWidget* onder)
     Foutpoort::Veilig(Venster, [this, &tekst] { HelpVak->setPlainText(tekst); });
 }
 
-void Hulp::Image1Click()
+void Hulp::ToonInfo()
 {
     Info->show();
     Info->raise();
@@ -211,7 +207,7 @@ void Hulp::Image1Click()
     QStringList delen;
     for (const QLabel* label : Infotekst)
         delen << label->text().simplified();
-    Meld(QStringLiteral("Info. ") + delen.join(QLatin1Char(' ')) + QLatin1Char(' ') + Sneltoetsenlijst
+    Meld(QStringLiteral("Info. ") + delen.join(QLatin1Char(' ')) + QLatin1Char(' ') + Sneltoetsen(Venster)
          + QStringLiteral(" Sluiten met Enter of Escape."));
 }
 
@@ -233,7 +229,7 @@ void Hulp::MeldNaVloed(const QString& tekst)
     QTimer::singleShot(NaVloed, this, [this, tekst] { Meld(tekst); });
 }
 
-// Shift+F1: the help of the control with the focus, in the help box and
+// The explanation key: the help of the control with the focus, in the help box and
 // spoken, for the pupil who does not work with the mouse.
 void Hulp::LeesUitleg()
 {
@@ -242,10 +238,10 @@ void Hulp::LeesUitleg()
     QString tekst = gevonden != Hulpteksten.constEnd() ? gevonden->trimmed() : QString();
     if (!tekst.isEmpty())
         HelpVak->setPlainText(*gevonden);
-    const QKeySequence toets(focus ? Vormgeving::Toets(focus) : QKeyCombination::fromCombined(0));
+    const QString toets = focus ? Vormgeving::Toetsnaam(focus) : QString();
     if (!toets.isEmpty())
-        tekst += QStringLiteral(" Sneltoets: ") + toets.toString(QKeySequence::NativeText) + '.';
-    Meld(tekst.isEmpty() ? Sneltoetsenlijst : tekst);
+        tekst += QStringLiteral(" Sneltoets: ") + toets + '.';
+    Meld(tekst.isEmpty() ? Sneltoetsen(Venster) : tekst);
 }
 
 void Hulp::OKKnopClick()

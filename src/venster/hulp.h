@@ -12,7 +12,6 @@
 
 class QLabel;
 class Melding;
-class Plaatje;
 class QKeyEvent;
 class QPushButton;
 class QTextEdit;
@@ -21,9 +20,8 @@ class QWidget;
 class Hulp : public QObject {
     Q_OBJECT
 public:
-    // Makes the help box, the About panel Info and the info picture, which
-    // sits in plaatjesVak.
-    Hulp(QWidget* plaatjesVak, QWidget* venster);
+    // Makes the help box and the About panel Info.
+    explicit Hulp(QWidget* venster);
     // Binds the help box and the screen reader's texts to every control the
     // parts made, as their rows describe them: call it once all are made.
     void Verbind();
@@ -35,6 +33,9 @@ public:
 
     // Enter presses the About panel's OK while the panel is shown.
     bool Toets(const QKeyEvent& toets);
+
+    // What a click on the info picture does: shows the About panel.
+    void ToonInfo();
 
     // Has a screen reader speak the text where the pupil is, without moving
     // the focus or changing what the window shows.
@@ -48,14 +49,12 @@ public:
 private:
     void Bind(QWidget* widget);
     void HulpMuisBeweging(QWidget* onder);
-    void Image1Click();
     void OKKnopClick();
     void LeesUitleg();
 
     QWidget* Venster;
     QTextEdit* HelpVak = nullptr;   // Help
     QWidget* Info = nullptr;
-    Plaatje* Image1 = nullptr;
     QPushButton* OKKnop = nullptr;
     std::array<QLabel*, 6> Infotekst{};   // the About panel's texts in reading order
     Melding* Spreker;

@@ -10,7 +10,6 @@
 #include "vormgeving.h"
 
 #include <QCheckBox>
-#include <QKeySequence>
 
 #include <array>
 #include <utility>
@@ -19,12 +18,6 @@ namespace {
 
 // Trims the field; an entry that is no whole number gets back the saved
 // text, or the last accepted one when nothing readable was saved.
-// A key as a pupil reads it, from the control's row.
-QString ToetsVan(const QWidget* besturing)
-{
-    return QKeySequence(Vormgeving::Toets(besturing)).toString(QKeySequence::NativeText);
-}
-
 bool Herstel(QLineEdit* veld, const QString& oud, const QString& aanvaard)
 {
     ZetVeldtekst(veld, NaarQt(Bijsnijden(NaarStd(veld->text()))));
@@ -52,11 +45,12 @@ Instellingenpaneel::Instellingenpaneel(QWidget* venster)
                          .Eigenschappen = eigenschappen};
     };
     const auto metFeiten = [](Besturing rij, const char* hulp, const char* tip, const char* naam, QKeyCombination toets,
-                              Bewaar in) {
+                              const char* doel, Bewaar in) {
         rij.Hulp = hulp;
         rij.Tip = tip;
         rij.Spreeknaam = naam;
         rij.Toets = toets;
+        rij.Toetsdoel = doel;
         rij.In = std::move(in);
         return rij;
     };
@@ -67,10 +61,12 @@ Instellingenpaneel::Instellingenpaneel(QWidget* venster)
         metFeiten(veld("MaxTerm1", {181, 16, 57, 17}, "10"),
                   "Dit is de hoogste waarde voor het vermenigvuldigtal in de huidige oefening.\n(standaard is dit 10).",
                   "Enter hier de grootste waarde voor het vermenigvuldigtal.", "Max. vermenigvuldigtal", Qt::Key_F5,
+                  "hoogste vermenigvuldigtal",
                   MaxTerm1.Veld),
         metFeiten(veld("MaxTerm2", {180, 40, 58, 17}, "10"),
                   "Dit is de hoogste waarde voor de vermenigvuldiger in de huidige oefening.\n(standaard is dit 10).",
                   "Enter hier de grootste waarde voor de vermenigvuldiger.", "Max. vermenigvuldiger", Qt::Key_F6,
+                  "hoogste vermenigvuldiger",
                   MaxTerm2.Veld),
         metFeiten(veld("TimerMinuten", {179, 64, 59, 17}, "0"),
                   "Indien u met de timer wenst te werken, moet hier het aantal minuten ingevuld worden.\n"
@@ -81,23 +77,23 @@ Instellingenpaneel::Instellingenpaneel(QWidget* venster)
                   "Het programma komt terug in oorspronkelijke staat na het gebruik van de resetknop die boven dit "
                   "venster staat.",
                   "Indien de timer moet gebruikt worden, hier het aantal minuten invullen.", "Timer in minuten",
-                  Qt::Key_F7, TimerMinutenVeld.Veld),
+                  Qt::Key_F7, "timer", TimerMinutenVeld.Veld),
         {.Naam = "RadioGroup1", .Aard = Soort::Groep, .Plaats = {246, 0, 197, 89}, .Tekst = "",
          .Eigenschappen = Verboden, .Spreeknaam = "Teken van de getallen"},
         {.Naam = "Positief", .Aard = Soort::Vinkje, .Plaats = {272, 18, 129, 17}, .Tekst = "Enkel positief",
          .Eigenschappen = Aangevinkt,
          .Hulp = "Enkel positief :\nAls deze optie aktief is, dan bestaat de oefening enkel uit positieve getallen.\n"
                  "(\"positief\" is de standaard-instelling.)",
-         .Toets = Qt::SHIFT | Qt::Key_F5, .In = Positief},
+         .Toets = Qt::SHIFT | Qt::Key_F5, .Toetsdoel = "enkel positief", .In = Positief},
         {.Naam = "Negatief", .Aard = Soort::Vinkje, .Plaats = {272, 42, 129, 17}, .Tekst = "Enkel negatief",
          .Hulp = "Enkel negatief :\nAls deze optie aktief is, dan bestaat de oefening enkel uit negatieve getallen.\n"
                  "(\"positief\" is de standaard-instelling.)",
-         .Toets = Qt::SHIFT | Qt::Key_F6, .In = Negatief},
+         .Toets = Qt::SHIFT | Qt::Key_F6, .Toetsdoel = "enkel negatief", .In = Negatief},
         {.Naam = "PositiefNegatief", .Aard = Soort::Vinkje, .Plaats = {272, 64, 161, 17},
          .Tekst = "Positief én negatief",
          .Hulp = "Positief én negatief :\nAls deze optie aktief is, dan bestaat de oefening uit negatieve én "
                  "positieve getallen.\n(\"positief\" is de standaard-instelling.)",
-         .Toets = Qt::SHIFT | Qt::Key_F7, .In = PositiefNegatief},
+         .Toets = Qt::SHIFT | Qt::Key_F7, .Toetsdoel = "positief én negatief", .In = PositiefNegatief},
         {.Naam = "Groep1", .Aard = Soort::Paneel, .Plaats = {442, 8, 259, 80}, .Achtergrond = Kleur::Blauwgroen,
          .Eigenschappen = Verboden, .Hulp = "", .Spreeknaam = "Soort getallen",
          .Rand = {.Buiten = Paneel::Rand::Verhoogd, .BevelBreedte = 1}, .In = Groep1},
@@ -109,7 +105,7 @@ Instellingenpaneel::Instellingenpaneel(QWidget* venster)
          .Hulp = "Indien aangevinkt, zal het vermenigvuldigtal nooit kleiner zijn dan de vermenigvuldiger.",
          // Check boxes start with their caption, so voice control finds them by what it sees.
          .Spreeknaam = "Verm.tal > Vermenigvuldiger: vermenigvuldigtal niet kleiner dan vermenigvuldiger",
-         .Toets = Qt::SHIFT | Qt::Key_F9, .In = VermenigvuldigtalGroterDanVermenigvuldiger},
+         .Toets = Qt::SHIFT | Qt::Key_F9, .Toetsdoel = "vermenigvuldigtal niet kleiner dan vermenigvuldiger", .In = VermenigvuldigtalGroterDanVermenigvuldiger},
         {.Naam = "GeheleGetallen", .Aard = Soort::LinksVinkje, .Plaats = {96, 31, 143, 17},
          .Tekst = "Gehele getallen :", .Eigenschappen = Aangevinkt,
          .Hulp = "Gehele getallen \"aangevinkt\":\nDe oefening bestaat enkel uit gehele getallen (dit is de "
@@ -117,12 +113,13 @@ Instellingenpaneel::Instellingenpaneel(QWidget* venster)
                  "cijfers nà de komma, afhankelijk van het aantal cijfers nà de komma dat is ingesteld in \"cijfers "
                  "na de komma\".",
          .Tip = "Keuze tussen oefenen met gehele getallen en oefenen met getallen na de komma.",
-         .Spreeknaam = "Gehele getallen", .Toets = Qt::SHIFT | Qt::Key_F8, .In = GeheleGetallen},
+         .Spreeknaam = "Gehele getallen", .Toets = Qt::SHIFT | Qt::Key_F8, .Toetsdoel = "gehele getallen", .In = GeheleGetallen},
         {.Naam = "NaDeKomma", .Plaats = {13, 55, 208, 16}, .Tekst = "Cijfers na de komma  (max.3) :",
          .Achtergrond = Kleur::Blauwgroen, .Eigenschappen = Verborgen, .In = NaDeKomma},
         metFeiten(veld("CijfersNaDeKomma", {225, 54, 17, 19}, "0", Verborgen),
                   "Hier word het gewenste aantal cijfers na de komma ingevuld.",
                   "Het aantal toegelaten cijfers nà de komma.", "Cijfers na de komma", Qt::Key_F8,
+                  "cijfers na de komma",
                   CijfersNaDeKomma.Veld),
     }, Groep1);
 
@@ -143,7 +140,29 @@ Instellingenpaneel::Instellingenpaneel(QWidget* venster)
         regel.Veld.Regel = regel.Regel;
         regel.Veld.Spreeknaam = regel.Veld.Veld->accessibleName();
     }
+    MaakPlaatjes();
     MaakTafelkeuze(venster);
+}
+
+// The printer and info pictures sit at the right of the box; what their
+// clicks do belongs to the parts they ask for.
+void Instellingenpaneel::MaakPlaatjes()
+{
+    Vormgeving::MaakAlle({
+        {.Naam = "Image3", .Aard = Soort::Plaatje, .Plaats = {718, 30, 37, 36},
+         .Hulp = "\nEen muisklik op deze printer geeft u de kans om en schriftelijke opgave aan te maken en te "
+                 "printen.\n\nEerst zal een dialogvenster verschijnen waarin u de titel van de oefening kan invullen "
+                 "en waarin u, indien gewenst, kan aanvinken dat u ook een extra blad wil printen mét de oplossing "
+                 "inbegrepen.",
+         .Tip = "Aanmaken en printen van een schriftelijke opgave.", .Spreeknaam = "Schriftelijke opgave printen",
+         .Toets = Qt::Key_F9, .Toetsdoel = "printen", .In = Printerplaatje},
+        {.Naam = "Image1", .Aard = Soort::Plaatje, .Plaats = {787, 32, 35, 33}, .Tip = "Info over het Programma.",
+         .Spreeknaam = "Info over het programma", .Toets = Qt::Key_F1, .Toetsdoel = "info", .In = Infoplaatje},
+    }, Groep);
+    Printerplaatje->setPixmap(Vormgeving::PrinterPlaatje());
+    Infoplaatje->setPixmap(Vormgeving::ProgrammaIcoon());
+    for (Plaatje* plaatje : {Printerplaatje, Infoplaatje})
+        plaatje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Instellingenpaneel::MaakTafelkeuze(QWidget* venster)
@@ -157,13 +176,13 @@ void Instellingenpaneel::MaakTafelkeuze(QWidget* venster)
                  "\"2-5\".\nEén getal van elke som komt dan uit die tafels, het andere uit het bereik hierboven.\n"
                  "Leeg: alle tafels (dit is de standaard-instelling). Enkel bij gehele getallen.",
          .Tip = "De tafels om te oefenen, bijvoorbeeld 7 of 2-5; leeg voor alle tafels.", .Spreeknaam = "Tafels",
-         .Toets = Qt::Key_F11, .Stapel = Laag::Instellingen, .In = Tafels},
+         .Toets = Qt::Key_F11, .Toetsdoel = "tafels", .Stapel = Laag::Instellingen, .In = Tafels},
         {.Naam = "HerhaalFouten", .Aard = Soort::Vinkje, .Plaats = {708, 108, 150, 17}, .Tekst = "Fouten herhalen",
          .Hulp = "Fouten herhalen :\nAls deze optie aktief is, komt elke som die \"FOUT\" was terug op een van de "
                  "volgende twee oefeningen van de reeks, tot ze \"GOED\" is.\nMinstens de helft van elke oefening "
                  "blijft nieuw.",
          .Tip = "Gemiste sommen komen terug tot ze goed zijn.",
-         .Spreeknaam = "Fouten herhalen: gemiste sommen komen terug", .Toets = Qt::SHIFT | Qt::Key_F11,
+         .Spreeknaam = "Fouten herhalen: gemiste sommen komen terug", .Toets = Qt::SHIFT | Qt::Key_F11, .Toetsdoel = "fouten herhalen",
          .Stapel = Laag::Instellingen, .In = HerhaalFoutenVak},
     }, venster);
     Tafels->setMaxLength(40);
@@ -181,7 +200,7 @@ void Instellingenpaneel::Verbind()
         Verbind(Venster, veld->Veld, &Invoerveld::muisBinnen, this, [this, veld] { GetalveldClick(*veld); });
         Verbind(Venster, veld->Veld, &Invoerveld::enterToets, this, [this, veld] { GetalveldKeyPress(*veld); });
         Verbind(Venster, veld->Veld, &Invoerveld::buiten, this, [this, veld] { GetalveldExit(*veld); });
-        // MaxTerm1Enter and TimerMinutenEnter do the same: hide VOLGENDE OEFENING.
+        // Entering any field hides VOLGENDE OEFENING until the next check.
         Verbind(Venster, veld->Veld, &Invoerveld::binnen, this, [this, veld] {
             NoemInKracht(*veld);
             emit veldBetreden();
@@ -205,6 +224,9 @@ void Instellingenpaneel::Verbind()
     });
     Verbind(Venster, Tafels, &Invoerveld::enterToets, this, [this] { emit invoerBevestigd(); });
     Verbind(Venster, Tafels, &Invoerveld::buiten, this, [this] { TafelsExit(); });
+
+    Verbind(Venster, Printerplaatje, &Plaatje::geklikt, this, [this] { emit printenGevraagd(); });
+    Verbind(Venster, Infoplaatje, &Plaatje::geklikt, this, [this] { emit infoGevraagd(); });
 
     // Said once per click, after the nested changes have settled.
     for (QCheckBox* vak : {Positief, Negatief, PositiefNegatief, GeheleGetallen,
@@ -233,6 +255,11 @@ bool Instellingenpaneel::HerhaalFouten() const
     return HerhaalFoutenVak->isChecked();
 }
 
+QKeyCombination Instellingenpaneel::Minutentoets() const
+{
+    return Vormgeving::Toets(TimerMinutenVeld.Veld);
+}
+
 std::int32_t Instellingenpaneel::TimerMinuten() const
 {
     return Instelling(TimerMinutenVeld);
@@ -255,10 +282,15 @@ void Instellingenpaneel::ZetBeschikbaar(bool beschikbaar)
 QString Instellingenpaneel::Waarom(const QWidget* besturing) const
 {
     if (besturing == CijfersNaDeKomma.Veld && Groep->isEnabled() && GeheleGetallen->isChecked())
-        return QStringLiteral("Cijfers na de komma: eerst Gehele getallen uit met Shift+F8.");
+        return QStringLiteral("Cijfers na de komma: eerst Gehele getallen uit met %1.")
+            .arg(Vormgeving::Toetsnaam(GeheleGetallen));
     if (besturing == Tafels && Groep->isEnabled() && !GeheleGetallen->isChecked())
         return QStringLiteral("Tafels: enkel bij gehele getallen; eerst Gehele getallen aan met %1.")
-            .arg(ToetsVan(GeheleGetallen));
+            .arg(Vormgeving::Toetsnaam(GeheleGetallen));
+    // A timed run shuts the settings (and the whole window while the print
+    // dialog is open shuts every control).
+    if (!besturing->isEnabled())
+        return QStringLiteral("Tijdens de wedstrijd blijven de instellingen dicht; stoppen met Escape.");
     return {};
 }
 
@@ -336,7 +368,7 @@ void Instellingenpaneel::AanvaardInvoer(Getalveld& veld, bool afgewezen)
     emit gemeld(veld.Spreeknaam + (gewijzigd || timer ? QStringLiteral(" is nu ") : blijft)
                 + invoer->text() + (afgetopt ? QStringLiteral(", het hoogste") : QString())
                 + (gewijzigd || timer ? QStringLiteral("; nieuwe reeks") : QString())
-                + (start ? QStringLiteral("; START met F4") : QString()) + '.');
+                + (start ? QStringLiteral("; START met ") + Vormgeving::Toetsnaam(Starttoets) : QString()) + '.');
     if (gewijzigd || timer)
         emit gewijzigdeInstellingen();
     if (timer)
@@ -364,7 +396,7 @@ void Instellingenpaneel::MeldKeuze(QCheckBox* vak)
     const QString naam = vak->text().remove(QLatin1Char(':')).trimmed();
     QString tekst = naam + (vak->isChecked() ? QStringLiteral(" aan") : QStringLiteral(" uit"));
     if (vak == GeheleGetallen && !vak->isChecked())
-        tekst += QStringLiteral(", cijfers na de komma met F8");
+        tekst += QStringLiteral(", cijfers na de komma met ") + Vormgeving::Toetsnaam(CijfersNaDeKomma.Veld);
     emit gemeld(tekst + QStringLiteral("; nieuwe reeks."));
 }
 

@@ -7,6 +7,7 @@
 
 #include "sommen.h"
 
+#include <QKeyCombination>
 #include <QObject>
 #include <QString>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 class Invoerveld;
+class Plaatje;
 class QCheckBox;
 class QLabel;
 class QWidget;
@@ -35,11 +37,13 @@ public:
     void ZetTimerMinutenNul();
     // A timed run shuts the whole group box off, pictures included.
     void ZetBeschikbaar(bool beschikbaar);
-    // Why a key of this panel cannot act now, in one sentence; empty when
-    // the control is not this panel's or nothing stands in its way.
+    // Why a key cannot act now, in one sentence; empty when nothing of the
+    // settings stands in its way. A control shut off is shut by a timed run.
     QString Waarom(const QWidget* besturing) const;
-    // The group box, where the printer and info pictures sit too.
-    QWidget* Vak() const { return Groep; }
+    // The key of START, which accepted minutes above 0 bring.
+    void ZetStarttoets(QKeyCombination toets) { Starttoets = toets; }
+    // The key of the minutes field, which START needs.
+    QKeyCombination Minutentoets() const;
 
 signals:
     // An accepted change: the series restarts with a new sheet.
@@ -50,6 +54,10 @@ signals:
     void invoerBevestigd();
     // What became of an entry or an option, in words for a screen reader.
     void gemeld(const QString& tekst);
+    // The printer picture was clicked: the print dialog is asked for.
+    void printenGevraagd();
+    // The info picture was clicked: the About panel is asked for.
+    void infoGevraagd();
     // TimerMinuten was left with an accepted entry: START shows for a
     // number above 0.
     void timerMinutenAanvaard(std::int32_t minuten);
@@ -58,7 +66,7 @@ private:
     enum class Aanvaarding { Bereik, Decimalen, Timer };
     struct Getalveld {
         Invoerveld* Veld = nullptr;
-        QString Oud;            // the text saved by the click (OudeMaxTerm1 ...)
+        QString Oud;            // the text saved by the click, put back for an entry that reads as no number
         QString InKracht;       // the last accepted text, the value in force
         bool Bewerkt = false;   // clicked and not yet left
         bool Afgewezen = false; // Enter put a typed entry back
@@ -76,6 +84,7 @@ private:
     void TekenKeuzeClick(QCheckBox* vak);
     void GeheleGetallenClick();
     void VermenigvuldigtalGroterDanVermenigvuldigerClick();
+    void MaakPlaatjes();
     void MaakTafelkeuze(QWidget* venster);
     void TafelsEnter();
     void TafelsExit();
@@ -90,6 +99,8 @@ private:
     QCheckBox* GeheleGetallen = nullptr;
     QCheckBox* VermenigvuldigtalGroterDanVermenigvuldiger = nullptr;
     QLabel* NaDeKomma = nullptr;
+    Plaatje* Printerplaatje = nullptr;   // Image3
+    Plaatje* Infoplaatje = nullptr;      // Image1
     Getalveld MaxTerm1;
     Getalveld MaxTerm2;
     Getalveld CijfersNaDeKomma;
@@ -101,5 +112,6 @@ private:
     QCheckBox* HerhaalFoutenVak = nullptr;
     std::vector<std::int32_t> TafelsInKracht;   // empty: every table
     QString TafelsSpreeknaam;
-    bool TafelsNetBinnen = false;   // the click that brings the focus selects the list
+    bool TafelsNetBinnen = false;
+    QKeyCombination Starttoets = QKeyCombination::fromCombined(0);   // the click that brings the focus selects the list
 };

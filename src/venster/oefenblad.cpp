@@ -6,6 +6,7 @@
 #include "foutpoort.h"
 #include "getallen.h"
 #include "instellingen.h"
+#include "sneltoetsen.h"
 #include "tekst.h"
 #include "toegankelijkheid.h"
 #include "vormgeving.h"
@@ -30,12 +31,6 @@ QString Kop()
     return QStringLiteral("Nr.") + blanco(2) + QStringLiteral("Vermenigvuldigtal") + blanco(4)
         + QStringLiteral("Vermenigvuldiger") + blanco(24) + QStringLiteral("Product") + blanco(28)
         + QStringLiteral("Test");
-}
-
-// Whole numbers wrap around past their range instead of overflowing.
-std::int32_t Omslaan(std::int64_t waarde)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(waarde));
 }
 
 void ZetVerdict(QLabel* kontrol, const char* tekst, QRgb kleur)
@@ -71,8 +66,7 @@ void MaakRij(int i, QWidget* paneel, Oefenblad::Rij& rij)
          .Tekst = "00000000000000000000", .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
          .Hulp = "Hier moet u de oplossing invullen.\nNiet Numerieke invoer zal als \"FOUT\" worden aanzien.\n"
                  "Indien nodig, tot 3 cijfers na de komma doorrekenen.",
-         .Tip = "Uw oplossing (indien nodig, tot 3 cijfers na de komma)",
-         .Beschrijving = "Enter gaat naar de volgende som, F2 controleert. Uitleg met Shift+F1.", .In = rij.Result},
+         .Tip = "Uw oplossing (indien nodig, tot 3 cijfers na de komma)", .In = rij.Result},
         {.Naam = namen[6].constData(), .Plaats = {549, KontrolBoven[i], 68, i == 4 ? 18 : 16}, .Tekst = "",
          .In = rij.Kontrol},
     }, paneel);
@@ -102,7 +96,7 @@ Oefenblad::Oefenblad(const Instellingenpaneel& instellingen, QWidget* venster)
          .Lettertype = {"Arial", 16, Vet}, .Voorgrond = Kleur::Kastanje,
          .Hulp = "\nEen muisklik op deze knop zal de behaalde punten vastleggen en een volgende oefening creëren "
                  "voor de huidige \"REEKS\".",
-         .Tip = "Klik hier voor de volgende oefening in de reeks.", .Toets = Qt::Key_F3, .Stapel = Laag::Blad,
+         .Tip = "Klik hier voor de volgende oefening in de reeks.", .Toets = Qt::Key_F3, .Toetsdoel = "volgende oefening", .Stapel = Laag::Blad,
          .In = VolgendeOefening},
         {.Naam = "Panel1", .Aard = Soort::Paneel, .Plaats = {24, 134, 642, 314},
          .Lettertype = {"Arial", 16, Vet | Schuin}, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::ActieveRand,
@@ -113,7 +107,7 @@ Oefenblad::Oefenblad(const Instellingenpaneel& instellingen, QWidget* venster)
          .Hulp = "\nEen muisklik op deze knop zal de ingevoerde oplossingen controleren op juistheid.\nDit zal "
                  "resulteren in een \"GOED\" of \"FOUT\" naast de ingevoerde oplossing, én in een aanpassing van de "
                  "behaalde punten voor de huidige \"REEKS\".",
-         .Tip = "Controleer uw oefening op fouten.", .Toets = Qt::Key_F2, .Stapel = Laag::Blad, .In = Kontroleer},
+         .Tip = "Controleer uw oefening op fouten.", .Toets = Qt::Key_F2, .Toetsdoel = "controleren", .Stapel = Laag::Blad, .In = Kontroleer},
         {.Naam = "Panel2", .Aard = Soort::Paneel, .Plaats = {687, 134, 177, 313},
          .Achtergrond = Kleur::InactiefOpschrift, .Eigenschappen = Verboden, .Hulp = "", .Spreeknaam = "Punten",
          .Stapel = Laag::Blad,
@@ -127,9 +121,13 @@ Oefenblad::Oefenblad(const Instellingenpaneel& instellingen, QWidget* venster)
                       .Voorgrond = Kleur::Marineblauw, .In = kop}, BladPaneel);
     kop->setText(Kop());
 
+    // Spoken after a field's name in place of its long help text.
+    const QString beschrijving = QStringLiteral("Enter gaat naar de volgende som, %1 controleert. Uitleg met %2.")
+                                     .arg(Vormgeving::Toetsnaam(Kontroleer), Vormgeving::Toetsnaam(UitlegToets));
     for (int i = 0; i < AantalRijen; ++i) {
         Rij& r = Rijen[static_cast<std::size_t>(i)];
         MaakRij(i, BladPaneel, r);
+        Vormgeving::ZetBeschrijving(r.Result, beschrijving);
         r.Result->setMaxLength(20);
         r.Result->setFocusPolicy(Qt::StrongFocus);
         r.Result->setHoudSelectie(i == 0);
@@ -166,7 +164,7 @@ void Oefenblad::Verbind()
     for (int i = 0; i < AantalRijen; ++i) {
         Invoerveld* veld = Rijen[static_cast<std::size_t>(i)].Result;
         Verbind(Venster, veld, &Invoerveld::geklikt, this, [this, i] { OefResultClick(i); });
-        Verbind(Venster, veld, &Invoerveld::binnen, this, [this] { MaxTerm1Enter(); });
+        Verbind(Venster, veld, &Invoerveld::binnen, this, [this] { VerbergVolgendeOefening(); });
         Verbind(Venster, veld, &Invoerveld::buiten, this, [this, i] { OefResultExit(i); });
         Verbind(Venster, veld, &Invoerveld::enterToets, this, [this, i] { OefResultKeyPress(i); });
     }
@@ -226,15 +224,14 @@ void Oefenblad::BladVerlaten()
 // A row counts again only when its verdict changed since the last check of
 // this sheet, so checking twice counts nothing twice, while an answer put
 // right after a check counts as wrong, then right.
-void Oefenblad::NoteerFeiten(int rijen)
+void Oefenblad::NoteerFeiten(int rijen, const Verdicten& goed)
 {
     for (std::size_t rij = 0; rij < static_cast<std::size_t>(rijen); ++rij) {
-        const bool goed = Rijen[rij].Kontrol->text() == QLatin1String("GOED");
-        if (Oordelen[rij] != goed)
-            Boek.Noteer(Sommen[rij], goed);
+        if (Oordelen[rij] != goed[rij])
+            Boek.Noteer(Sommen[rij], goed[rij]);
     }
     for (std::size_t rij = 0; rij < Rijen.size(); ++rij)
-        Oordelen[rij] = Rijen[rij].Kontrol->text() == QLatin1String("GOED");
+        Oordelen[rij] = goed[rij];
     emit feitenBijgewerkt();
 }
 
@@ -262,7 +259,7 @@ void Oefenblad::OefResultExit(int rij)
         MaakLeeg(veld);
 }
 
-void Oefenblad::MaxTerm1Enter()
+void Oefenblad::VerbergVolgendeOefening()
 {
     VolgendeOefening->hide();
 }
@@ -273,52 +270,53 @@ void Oefenblad::KontroleerClick()
     emit gecontroleerd();
 }
 
-void Oefenblad::KontroleerSom(const QString& antwoord, const QString& term1, QLabel* kontrol, const QString& term2)
+bool Oefenblad::KontroleerSom(const QString& antwoord, const QString& term1, QLabel* kontrol, const QString& term2)
 {
-    if (AntwoordGoed(NaarStd(antwoord), NaarStd(term1), NaarStd(term2), Instellingen.HuidigeInstellingen().GeheleGetallen)) {
+    const bool goed =
+        AntwoordGoed(NaarStd(antwoord), NaarStd(term1), NaarStd(term2), Instellingen.HuidigeInstellingen().GeheleGetallen);
+    if (goed)
         ZetVerdict(kontrol, "GOED", Goed);
-        ++OefeningPunten;
-    } else {
+    else
         ZetVerdict(kontrol, "FOUT", Fout);
-    }
+    return goed;
 }
 
 void Oefenblad::KontroleerOefening()
 {
-    Beoordeel();
-    NoteerFeiten(AantalRijen);
+    NoteerFeiten(AantalRijen, Beoordeel());
 }
 
-void Oefenblad::Beoordeel()
+Oefenblad::Verdicten Oefenblad::Beoordeel()
 {
-    BehaaldePunten = VastgelegdePunten;
-    OefeningPunten = 0;
+    Verdicten goed{};
     for (std::size_t rij = 0; rij < Rijen.size(); ++rij) {
         const Rij& r = Rijen[rij];
-        KontroleerSom(r.Result->text(), r.Term1->text(), r.Kontrol, r.Term2->text());
+        goed[rij] = KontroleerSom(r.Result->text(), r.Term1->text(), r.Kontrol, r.Term2->text());
         // The sum as it was judged is the one that counts.
         Sommen[rij] = {NaarStd(r.Term1->text()), NaarStd(r.Term2->text())};
+        Antwoorden[rij] = r.Result->text();
     }
-    BehaaldePunten += OefeningPunten;
+    Punten.Gecontroleerd(static_cast<std::int32_t>(std::count(goed.begin(), goed.end(), true)));
     ToonPunten();
     VolgendeOefening->show();
     // Reviewing an answer after the check says its verdict too.
     for (int rij = 0; rij < AantalRijen; ++rij) {
-        const Rij& r = Rijen[static_cast<std::size_t>(rij)];
-        const QString antwoord = r.Result->text().isEmpty() ? QStringLiteral("geen antwoord")
-                                                             : QStringLiteral("antwoord ") + r.Result->text();
-        r.Result->setAccessibleName(QStringLiteral("som %1: %2, %3, %4")
-                                        .arg(rij + 1)
-                                        .arg(Spreeksom(r.Term1->text(), r.Term2->text()), antwoord,
-                                             r.Kontrol->text().toLower()));
+        const auto i = static_cast<std::size_t>(rij);
+        const QString antwoord = Antwoorden[i].isEmpty() ? QStringLiteral("geen antwoord")
+                                                         : QStringLiteral("antwoord ") + Antwoorden[i];
+        Rijen[i].Result->setAccessibleName(QStringLiteral("som %1: %2, %3, %4")
+                                               .arg(rij + 1)
+                                               .arg(Spreeksom(NaarQt(Sommen[i].Term1), NaarQt(Sommen[i].Term2)), antwoord,
+                                                    goed[i] ? QStringLiteral("goed") : QStringLiteral("fout")));
     }
+    return goed;
 }
 
 QString Oefenblad::Uitkomst() const
 {
     QStringList fout;
     for (int rij = 0; rij < AantalRijen; ++rij) {
-        if (Rijen[static_cast<std::size_t>(rij)].Kontrol->text() != QLatin1String("GOED"))
+        if (Oordelen[static_cast<std::size_t>(rij)] != true)
             fout << QStringLiteral("som %1").arg(rij + 1);
     }
     QString tekst = QStringLiteral("%1 van de %2 goed").arg(AantalRijen - fout.size()).arg(AantalRijen);
@@ -326,33 +324,40 @@ QString Oefenblad::Uitkomst() const
         const QString laatste = fout.takeLast();
         tekst += QStringLiteral("; fout: ") + (fout.isEmpty() ? laatste : fout.join(QStringLiteral(", ")) + QStringLiteral(" en ") + laatste);
     }
-    return tekst + QStringLiteral("; behaalde punten %1 op %2. Volgende oefening met F3.")
-                       .arg(BehaaldePuntenLabel->text(), MaximumPuntenLabel->text());
+    return tekst + QStringLiteral("; behaalde punten %1 op %2. Volgende oefening met %3.")
+                       .arg(NaarQt(SchrijfGeheelGetal(Punten.Behaald())), NaarQt(SchrijfGeheelGetal(Punten.Maximum())),
+                            Vormgeving::Toetsnaam(VolgendeOefening));
 }
 
 QString Oefenblad::Waarom(const QWidget* besturing) const
 {
     if (besturing == VolgendeOefening)
-        return QStringLiteral("VOLGENDE OEFENING komt na CONTROLEER: eerst F2, dan F3.");
+        return QStringLiteral("VOLGENDE OEFENING komt na CONTROLEER: eerst %1, dan %2.")
+            .arg(Vormgeving::Toetsnaam(Kontroleer), Vormgeving::Toetsnaam(VolgendeOefening));
     return {};
 }
 
 void Oefenblad::ToonPunten()
 {
-    BehaaldePuntenLabel->setText(NaarQt(SchrijfGeheelGetal(BehaaldePunten)));
-    MaximumPuntenLabel->setText(NaarQt(SchrijfGeheelGetal(MaximumPunten)));
+    const QString behaald = NaarQt(SchrijfGeheelGetal(Punten.Behaald()));
+    const QString maximum = NaarQt(SchrijfGeheelGetal(Punten.Maximum()));
+    BehaaldePuntenLabel->setText(behaald);
+    MaximumPuntenLabel->setText(maximum);
     // A screen reader names the sheet as the focus enters it, so a new
     // sheet is heard with its number and the points so far.
     BladPaneel->setAccessibleName(QStringLiteral("Oefening %1, behaalde punten %2 op %3")
-                                      .arg(Reeksteller->text(), BehaaldePuntenLabel->text(), MaximumPuntenLabel->text()));
+                                      .arg(NaarQt(SchrijfGeheelGetal(Punten.Reeksnummer())), behaald, maximum));
+}
+
+void Oefenblad::ToonReeksnummer()
+{
+    Vormgeving::ZetGroeiendeTekst(Reeksteller, NaarQt(SchrijfGeheelGetal(Punten.Reeksnummer())), 12);
 }
 
 void Oefenblad::NieuweReeks()
 {
-    Vormgeving::ZetGroeiendeTekst(Reeksteller, QStringLiteral("1"), 12);
-    BehaaldePunten = 0;
-    MaximumPunten = 10;
-    VastgelegdePunten = 0;
+    Punten.NieuweReeks();
+    ToonReeksnummer();
     ToonPunten();
     // Missed sums belong to their series; the sheet on screen is done with.
     Oordelen.fill(std::nullopt);
@@ -367,10 +372,8 @@ void Oefenblad::Herstart()
 
 void Oefenblad::VolgendeOefeningClick()
 {
-    VastgelegdePunten = BehaaldePunten;
-    const std::int32_t nummer = Omslaan(std::int64_t{LeesGeheelGetal(NaarStd(Reeksteller->text()))} + 1);
-    Vormgeving::ZetGroeiendeTekst(Reeksteller, NaarQt(SchrijfGeheelGetal(nummer)), 12);
-    MaximumPunten = Omslaan(std::int64_t{10} * nummer);
+    Punten.VolgendBlad();
+    ToonReeksnummer();
     NieuweOefening();
     emit volgendeOefening(BladPaneel->accessibleName() + QLatin1Char('.'));
 }
@@ -410,11 +413,11 @@ int Oefenblad::OnbeantwoordAanEinde() const
 Eindstand Oefenblad::SluitBlad()
 {
     Vergrendel();
-    Beoordeel();
+    const Verdicten goed = Beoordeel();
     // The sums the time left no room for were never tried: they count for
     // no fact, as they count for no points.
     const int onbeantwoord = OnbeantwoordAanEinde();
-    NoteerFeiten(AantalRijen - onbeantwoord);
-    MaximumPunten -= onbeantwoord;
-    return {.Behaald = BehaaldePunten, .Maximum = MaximumPunten};
+    NoteerFeiten(AantalRijen - onbeantwoord, goed);
+    Punten.NietGeprobeerd(onbeantwoord);
+    return {.Behaald = Punten.Behaald(), .Maximum = Punten.Maximum()};
 }

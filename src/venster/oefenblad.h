@@ -5,13 +5,13 @@
 
 #include "feiten.h"
 #include "herhaling.h"
+#include "punten.h"
 #include "sommen.h"
 #include "wedstrijdbaan.h"
 
 #include <QObject>
 
 #include <array>
-#include <cstdint>
 #include <optional>
 
 #include <QString>
@@ -51,7 +51,7 @@ public:
     void Herstart();
     void ToonPunten();
     // Entering any answer or settings field hides VOLGENDE OEFENING.
-    void MaxTerm1Enter();
+    void VerbergVolgendeOefening();
     void FocusEersteAntwoord();
 
     // The end of a timed run locks the sheet, hides CONTROLEER, checks it
@@ -82,15 +82,18 @@ private:
     // The sheet on screen is left: its last verdicts decide which sums
     // come back.
     void BladVerlaten();
+    using Verdicten = std::array<bool, AantalRijen>;
     // Judges every row and counts the points, without noting any fact.
-    void Beoordeel();
-    // Notes the facts of the first rijen rows in the fact book.
-    void NoteerFeiten(int rijen);
+    Verdicten Beoordeel();
+    // Notes the facts of the first rijen rows in the fact book; the
+    // verdicts of every row become the sheet's last.
+    void NoteerFeiten(int rijen, const Verdicten& goed);
     void OefResultClick(int rij);
     void OefResultExit(int rij);
     void OefResultKeyPress(int rij);
     void KontroleerClick();
-    void KontroleerSom(const QString& antwoord, const QString& term1, QLabel* kontrol, const QString& term2);
+    bool KontroleerSom(const QString& antwoord, const QString& term1, QLabel* kontrol, const QString& term2);
+    void ToonReeksnummer();
     void VolgendeOefeningClick();
     void Vergrendel();
     // The empty answer fields at the foot of the sheet, up to the first
@@ -108,15 +111,13 @@ private:
     QPushButton* VolgendeOefening = nullptr;
     QPushButton* Kontroleer = nullptr;
 
-    std::int32_t BehaaldePunten = 0;
-    std::int32_t VastgelegdePunten = 0;
-    std::int32_t MaximumPunten = 0;
-    std::int32_t OefeningPunten = 0;
-
-    // The sheet as values: its sums and the last verdict of each row (none
-    // before the first check of the sheet).
+    // The sheet as values, which the labels show: its sums, the answers as
+    // they were judged, the last verdict of each row (none before the first
+    // check of the sheet), the points and the series number.
     std::array<SomTeksten, AantalRijen> Sommen;
+    std::array<QString, AantalRijen> Antwoorden;
     std::array<std::optional<bool>, AantalRijen> Oordelen;
+    Puntenstand Punten;
     Herhaling Terugkomers;
     Feitenboek Boek;
 };

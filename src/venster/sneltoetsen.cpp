@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 
 namespace {
 
@@ -47,11 +51,30 @@ void InstalleerSneltoetsen(QWidget* venster, std::function<void(QWidget*)> nietM
             else
                 nietMogelijk(besturing);
         });
-        const QString toets = QStringLiteral("Sneltoets: ") + sneltoets.toString(QKeySequence::NativeText);
+        const QString toets = QStringLiteral("Sneltoets: ") + Vormgeving::Toetsnaam(besturing);
         // After the help text, or after the tooltip that a control without
         // one is described by.
         const QString beschrijving = besturing->accessibleDescription().isEmpty() ? besturing->toolTip()
                                                                                    : besturing->accessibleDescription();
         besturing->setAccessibleDescription(beschrijving.isEmpty() ? toets : beschrijving + QLatin1Char('\n') + toets);
     }
+}
+
+QString Sneltoetsenlijst(const QWidget* venster)
+{
+    std::vector<std::pair<QKeyCombination, QString>> toetsen;
+    for (const QWidget* besturing : venster->findChildren<QWidget*>()) {
+        const QString doel = Vormgeving::Toetsdoel(besturing);
+        if (!doel.isEmpty())
+            toetsen.emplace_back(Vormgeving::Toets(besturing), doel);
+    }
+    const auto volgorde = [](const auto& a, const auto& b) {
+        return std::pair(a.first.keyboardModifiers().toInt(), a.first.key())
+            < std::pair(b.first.keyboardModifiers().toInt(), b.first.key());
+    };
+    std::sort(toetsen.begin(), toetsen.end(), volgorde);
+    QStringList lijst;
+    for (const auto& [toets, doel] : toetsen)
+        lijst << Vormgeving::Toetsnaam(toets) + QLatin1Char(' ') + doel;
+    return lijst.join(QStringLiteral(", "));
 }

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -56,6 +57,7 @@ struct Feiten {
     QString Voorvoegsel;
     QString Beschrijving;
     QKeyCombination Toets = QKeyCombination::fromCombined(0);
+    QString Toetsdoel;
     Laag Stapel = Laag::Geen;
     bool EigenForm = false;
 };
@@ -129,10 +131,31 @@ QString Beschrijving(const QWidget* widget)
     return feiten ? feiten->Beschrijving : QString();
 }
 
+void ZetBeschrijving(QWidget* widget, const QString& tekst)
+{
+    ZetFeiten(widget).Beschrijving = tekst;
+}
+
 QKeyCombination Toets(const QWidget* widget)
 {
     const Feiten* feiten = LeesFeiten(widget);
     return feiten ? feiten->Toets : QKeyCombination::fromCombined(0);
+}
+
+QString Toetsdoel(const QWidget* widget)
+{
+    const Feiten* feiten = LeesFeiten(widget);
+    return feiten ? feiten->Toetsdoel : QString();
+}
+
+QString Toetsnaam(QKeyCombination toets)
+{
+    return QKeySequence(toets).toString(QKeySequence::NativeText);
+}
+
+QString Toetsnaam(const QWidget* widget)
+{
+    return Toetsnaam(Toets(widget));
 }
 
 void MarkeerEigenForm(QWidget* venster)
@@ -280,6 +303,8 @@ QWidget* Maak(const Besturing& rij, QWidget* ouder)
         ZetFeiten(widget).Beschrijving = Tekst(rij.Beschrijving);
     if (rij.Toets.toCombined())
         ZetFeiten(widget).Toets = rij.Toets;
+    if (rij.Toetsdoel)
+        ZetFeiten(widget).Toetsdoel = Tekst(rij.Toetsdoel);
     if (auto* paneel = qobject_cast<Paneel*>(widget))
         paneel->setStijl(rij.Rand);
     if (rij.Stapel != Laag::Geen)

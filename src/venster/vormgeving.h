@@ -134,6 +134,7 @@ struct Besturing {
     const char* Voorvoegsel = nullptr;   // a label read as "Voorvoegsel: caption", renewed with the caption
     const char* Beschrijving = nullptr;  // spoken after the name in place of a long help text
     QKeyCombination Toets = QKeyCombination::fromCombined(0);   // does what a click does
+    const char* Toetsdoel = nullptr;     // what the key does, in the About panel's list of keys
     Laag Stapel = Laag::Geen;            // regions of the window only
     Paneel::Stijl Rand = {};             // panels only: bevels and border line
     Bewaar In = {};
@@ -156,7 +157,14 @@ void ZetHulp(QWidget* widget, const char* tekst);
 std::optional<QString> Hulp(const QWidget* widget);   // none: not bound to the help box
 QString Voorvoegsel(const QWidget* widget);
 QString Beschrijving(const QWidget* widget);
+// For a description that names other controls' keys, set once they exist.
+void ZetBeschrijving(QWidget* widget, const QString& tekst);
 QKeyCombination Toets(const QWidget* widget);
+QString Toetsdoel(const QWidget* widget);
+// A key as a pupil reads it ("F3", "Shift+F8"); the second form gives the
+// key of the control's row. Every text that names a key writes it so.
+QString Toetsnaam(QKeyCombination toets);
+QString Toetsnaam(const QWidget* widget);
 void ZetLaag(QWidget* widget, Laag laag);
 // Raises the window's regions layer by layer.
 void Stapel(QWidget* venster);

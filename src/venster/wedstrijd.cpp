@@ -47,7 +47,7 @@ Wedstrijd::Wedstrijd(Wedstrijdbaan& baan, QWidget* venster)
          .Voorgrond = Kleur::Rood, .Achtergrond = Kleur::Knoptekst, .Eigenschappen = Midden | Verborgen | Cirkel,
          .Voorvoegsel = "Resterende tijd", .Stapel = Laag::Klok, .In = KlokVenster},
         {.Naam = "Startknop", .Aard = Soort::Knop, .Plaats = {431, 107, 62, 22}, .Tekst = "START",
-         .Lettertype = SansSerif13, .Voorgrond = Kleur::Groen, .Eigenschappen = Verborgen, .Toets = Qt::Key_F4,
+         .Lettertype = SansSerif13, .Voorgrond = Kleur::Groen, .Eigenschappen = Verborgen, .Toets = Qt::Key_F4, .Toetsdoel = "start of resterende tijd",
          .Stapel = Laag::Wedstrijdknoppen, .In = Startknop},
         {.Naam = "OKKnop1", .Aard = Soort::Knop, .Plaats = {350, 107, 62, 23}, .Tekst = "RESET",
          .Lettertype = {"MS Sans Serif", 13, Vet | Schuin}, .Voorgrond = Kleur::Groen, .Eigenschappen = Verborgen,
@@ -82,7 +82,7 @@ void Wedstrijd::Verbind()
     using Foutpoort::Verbind;
     Verbind(Venster, Startknop, &QPushButton::clicked, this, [this] { StartknopClick(); });
     Verbind(Venster, ResetKnop, &QPushButton::clicked, this, [this] { OKKnop1Click(); });
-    Verbind(Venster, Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Verbind(Venster, Timer1, &QTimer::timeout, this, [this] { TimerTik(); });
 }
 
 void Wedstrijd::TimerMinutenAanvaard(std::int32_t minuten)
@@ -100,9 +100,9 @@ void Wedstrijd::StartknopClick()
     // A run of a minute or less starts in its last minute: no warning then.
     Gewaarschuwd = Baan.Minuten() <= 1;
     const std::int32_t minuten = Baan.Minuten();
-    emit gemeld(QStringLiteral("De wedstrijd begint: %1 %2. Resterende tijd met F4, stoppen met Escape.")
+    emit gemeld(QStringLiteral("De wedstrijd begint: %1 %2. Resterende tijd met %3, stoppen met Escape.")
                     .arg(minuten)
-                    .arg(minuten == 1 ? QStringLiteral("minuut") : QStringLiteral("minuten")));
+                    .arg(minuten == 1 ? QStringLiteral("minuut") : QStringLiteral("minuten"), Vormgeving::Toetsnaam(Startknop)));
     Startknop->hide();
     // The clock keeps its last text until the first tick.
     KlokVenster->show();
@@ -114,9 +114,9 @@ void Wedstrijd::StartknopClick()
     Baan.ZetInstellingenBeschikbaar(false);
 }
 
-void Wedstrijd::Timer1Timer()
+QKeyCombination Wedstrijd::Starttoets() const
 {
-    TimerTik();
+    return Vormgeving::Toets(Startknop);
 }
 
 // The remaining time comes from the clock at every tick, never from counting
@@ -164,7 +164,7 @@ QString Wedstrijd::Waarom(const QWidget* besturing) const
     if (besturing == Startknop && TimerLoopt)
         return QStringLiteral("Nog ") + Resterend() + '.';
     if (besturing == Startknop)
-        return QStringLiteral("START komt er met minuten in de timer: F7.");
+        return QStringLiteral("START komt er met minuten in de timer: %1.").arg(Vormgeving::Toetsnaam(Minutentoets));
     return {};
 }
 

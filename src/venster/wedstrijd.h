@@ -5,6 +5,7 @@
 
 #include "wedstrijdbaan.h"
 
+#include <QKeyCombination>
 #include <QObject>
 
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
     // The results in words, and the way back.
     QString Uitslagtekst() const;
     bool UitslagGetoond() const;
+    // The key of START, and of the settings' minutes field that brings it.
+    QKeyCombination Starttoets() const;
+    void ZetMinutentoets(QKeyCombination toets) { Minutentoets = toets; }
     // Why a key of this part does nothing now; empty when it is not ours.
     QString Waarom(const QWidget* besturing) const;
 
@@ -43,7 +47,6 @@ signals:
 
 private:
     void StartknopClick();
-    void Timer1Timer();
     void TimerTik();
     void EindeWedstrijd();
     void ZetKloktekst(const QString& tekst);
@@ -63,4 +66,5 @@ private:
     bool TimerLoopt = false;
     bool Gewaarschuwd = false;
     std::int64_t EindTijd = 0;
+    QKeyCombination Minutentoets = QKeyCombination::fromCombined(0);
 };

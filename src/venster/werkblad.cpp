@@ -96,7 +96,7 @@ void NoemPrinterkeuze(QPrintDialog& dialoog)
 
 } // namespace
 
-Werkblad::Werkblad(Oefenblad& blad, QWidget* plaatjesVak, QWidget* venster)
+Werkblad::Werkblad(Oefenblad& blad, QWidget* venster)
     : QObject(venster)
     , BladOpScherm(blad)
     , Venster(venster)
@@ -107,17 +107,6 @@ Werkblad::Werkblad(Oefenblad& blad, QWidget* plaatjesVak, QWidget* venster)
                       .Eigenschappen = Verborgen, .Spreeknaam = "Schriftelijke opgave", .Stapel = Laag::Document,
                       .In = RichEdit1},
                      venster);
-    Vormgeving::Maak({.Naam = "Image3", .Aard = Soort::Plaatje, .Plaats = {718, 30, 37, 36},
-                      .Hulp = "\nEen muisklik op deze printer geeft u de kans om en schriftelijke opgave aan te maken "
-                              "en te printen.\n\nEerst zal een dialogvenster verschijnen waarin u de titel van de "
-                              "oefening kan invullen en waarin u, indien gewenst, kan aanvinken dat u ook een extra "
-                              "blad wil printen mét de oplossing inbegrepen.",
-                      .Tip = "Aanmaken en printen van een schriftelijke opgave.",
-                      .Spreeknaam = "Schriftelijke opgave printen", .Toets = Qt::Key_F9, .In = Image3},
-                     plaatjesVak);
-    Image3->setPixmap(Vormgeving::PrinterPlaatje());
-    Image3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
     RichEdit1->setFocusPolicy(Qt::NoFocus);
     RichEdit1->setFont(WerkbladLetter());
     RichtDocumentIn(*RichEdit1->document());
@@ -130,7 +119,6 @@ Werkblad::~Werkblad()
 
 void Werkblad::Verbind()
 {
-    Foutpoort::Verbind(Venster, Image3, &Plaatje::geklikt, this, [this] { Image3Click(); });
     connect(&Wacht, &Opdrachtwacht::mislukt, this, [this](const QString& reden) {
         emit gemeld(reden + QLatin1Char('.'));
         Foutpoort::Veilig(Venster, [&reden] { throw AfdrukFout(NaarStd(reden)); });
@@ -150,7 +138,7 @@ void Werkblad::ActiveerDialoog()
 
 // Every click makes a fresh dialog, so it opens with "Oefening" and the box
 // unticked whatever was chosen before.
-void Werkblad::Image3Click()
+void Werkblad::OpenPrintdialoog()
 {
     if (DialoogOpen()) {
         PrintDialoog->activateWindow();

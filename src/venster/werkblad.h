@@ -17,7 +17,6 @@
 #include <memory>
 
 class Oefenblad;
-class Plaatje;
 class QPrinter;
 class QTextEdit;
 class QWidget;
@@ -25,15 +24,17 @@ class QWidget;
 class Werkblad : public QObject {
     Q_OBJECT
 public:
-    // Makes the hidden document RichEdit1 and the printer picture, which
-    // sits in plaatjesVak; the forty sums are drawn on row 1 of the sheet.
-    Werkblad(Oefenblad& blad, QWidget* plaatjesVak, QWidget* venster);
+    // Makes the hidden document RichEdit1; the forty sums are drawn on row 1
+    // of the sheet.
+    Werkblad(Oefenblad& blad, QWidget* venster);
     ~Werkblad() override;
     void Verbind();
 
     // The print step after every new sheet on activation: prints only when
     // the print dialog has just been confirmed.
     void PrintSchriftelijkeOefening();
+    // What a click on the printer picture does: opens the print dialog.
+    void OpenPrintdialoog();
 
     bool DialoogOpen() const;
     void ActiveerDialoog();
@@ -48,14 +49,12 @@ signals:
     void gemeld(const QString& tekst);
 
 private:
-    void Image3Click();
     Afdruk DrukBlad(Blad blad, const QString& bestand);
     QString Verslag(const Afdruk& werkblad, const Afdruk& sleutel, int exemplaren) const;
 
     Oefenblad& BladOpScherm;
     QWidget* Venster;
     QTextEdit* RichEdit1 = nullptr;
-    Plaatje* Image3 = nullptr;
     QString Scheidingsregel;
     PrintOverdracht Overdracht;
     Opgaventabel Opgaven;
