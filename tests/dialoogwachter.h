@@ -75,7 +75,7 @@ inline TPrintDialoog1* OpenDialoog()
 // window; nothing when it never becomes so.
 inline TPrintDialoog1* OpenPrintdialoog(const Venster& v)
 {
-    v.klik(QStringLiteral("Image3"));
+    v.klik(Naam::Image3);
     if (!QTest::qWaitFor([] { return OpenDialoog() != nullptr; }))
         return nullptr;
     TPrintDialoog1* dialoog = OpenDialoog();
@@ -87,7 +87,7 @@ inline TPrintDialoog1* OpenPrintdialoog(const Venster& v)
 // close).
 inline void Bedien(TPrintDialoog1* dialoog, const QStringList& stappen)
 {
-    const auto knop = [dialoog](const char* naam) { return dialoog->findChild<QPushButton*>(naam); };
+    const auto knop = [dialoog](const QString& naam) { return dialoog->findChild<QPushButton*>(naam); };
     for (const QString& stap : stappen) {
         QWidget* focus = QApplication::focusWidget();
         if (stap.startsWith("typ:"))
@@ -103,11 +103,11 @@ inline void Bedien(TPrintDialoog1* dialoog, const QStringList& stappen)
         else if (stap == "escape")
             QTest::keyClick(focus, Qt::Key_Escape);
         else if (stap == "ok")
-            QTest::mouseClick(knop("OKKnop"), Qt::LeftButton);
+            QTest::mouseClick(knop(Naam::OKKnop), Qt::LeftButton);
         else if (stap == "cancel")
-            QTest::mouseClick(knop("CancelKnop"), Qt::LeftButton);
+            QTest::mouseClick(knop(Naam::CancelKnop), Qt::LeftButton);
         else if (stap == "vink")
-            QTest::mouseClick(dialoog->findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
+            QTest::mouseClick(dialoog->findChild<QCheckBox*>(Naam::CheckBox1), Qt::LeftButton);
         else if (stap == "sluit") {
             // What a window manager's close (Alt+F4) delivers.
             QCloseEvent sluiten;

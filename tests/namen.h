@@ -5,6 +5,7 @@
 // that takes a control for something else does not compile. The screen
 // reader tests (schermlezer/) find controls by what is spoken instead.
 
+#include <QByteArray>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,14 @@ struct Objectnaam {
     QString Tekst;
     operator QString() const { return Tekst; }
 };
+
+// A data row named after its control, for a test that reads the control
+// from its row's name.
+template <class T>
+QByteArray Rijlabel(const Objectnaam<T>& naam)
+{
+    return naam.Tekst.toLatin1();
+}
 
 namespace Naam {
 

@@ -3,6 +3,7 @@
 // what it reports by its signals and what it asks of the parts it needs.
 
 #include "besturingen.h"
+#include "namen.h"
 #include "hulp.h"
 #include "instellingen.h"
 #include "nepklok.h"
@@ -55,11 +56,11 @@ struct KaalVenster {
         return QTest::qWaitForWindowActive(&Venster);
     }
     template <class T = QWidget>
-    T* Zoek(const char* naam) const
+    T* Zoek(const QString& naam) const
     {
-        T* widget = Venster.findChild<T*>(QLatin1String(naam));
+        T* widget = Venster.findChild<T*>(naam);
         if (!widget)
-            qFatal("no control named %s", naam);
+            qFatal("no control named %s", qPrintable(naam));
         return widget;
     }
 };
@@ -75,7 +76,7 @@ struct KaalBlad : KaalVenster {
     }
     QLabel* Term(int rij, int term) const
     {
-        return Venster.findChild<QLabel*>(QStringLiteral("Oef%1Term%2").arg(rij).arg(term));
+        return Venster.findChild<QLabel*>(term == 1 ? Naam::Term1(rij) : Naam::Term2(rij));
     }
 };
 
@@ -105,7 +106,7 @@ public:
 void TweeMinutenVoorbij(const KaalVenster& kaal)
 {
     NepKlok::Nu = NepKlok::Begin + 2 * NepKlok::Minuut + 1;
-    QMetaObject::invokeMethod(kaal.Zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(kaal.Zoek<QTimer>(Naam::Timer1), "timeout", Qt::DirectConnection);
 }
 
 } // namespace
@@ -129,10 +130,10 @@ void TstDelen::instellingenMeldenWijziging_data()
     QTest::addColumn<int>("wijzigingen");
     QTest::addColumn<int>("maxTerm1");
 
-    QTest::newRow("new largest multiplicand") << "MaxTerm1" << "7" << "7" << 1 << 7;
-    QTest::newRow("no number: put back") << "MaxTerm1" << "x" << "10" << 0 << 10;
-    QTest::newRow("same text") << "MaxTerm1" << "10" << "10" << 0 << 10;
-    QTest::newRow("timer minutes always restart") << "TimerMinuten" << "0" << "0" << 1 << 10;
+    QTest::newRow("new largest multiplicand") << QString(Naam::MaxTerm1) << "7" << "7" << 1 << 7;
+    QTest::newRow("no number: put back") << QString(Naam::MaxTerm1) << "x" << "10" << 0 << 10;
+    QTest::newRow("same text") << QString(Naam::MaxTerm1) << "10" << "10" << 0 << 10;
+    QTest::newRow("timer minutes always restart") << QString(Naam::TimerMinuten) << "0" << "0" << 1 << 10;
 }
 
 void TstDelen::instellingenMeldenWijziging()
@@ -170,7 +171,7 @@ void TstDelen::bladVolgtDeInstellingen()
     KaalBlad kaal;
     QVERIFY(kaal.Toon());
 
-    kaal.Zoek<QCheckBox>("Negatief")->setChecked(true);
+    kaal.Zoek<QCheckBox>(Naam::Negatief)->setChecked(true);
     kaal.Blad.NieuweOefening();
     for (int rij = 1; rij <= Oefenblad::AantalRijen; ++rij) {
         for (int term = 1; term <= 2; ++term) {
@@ -180,7 +181,7 @@ void TstDelen::bladVolgtDeInstellingen()
             QVERIFY2(getal && waarde <= 0 && waarde >= -10, qPrintable(tekst));
         }
     }
-    QCOMPARE(QApplication::focusWidget(), kaal.Venster.findChild<QWidget*>(QStringLiteral("Oef1Result")));
+    QCOMPARE(QApplication::focusWidget(), kaal.Venster.findChild<QWidget*>(Naam::Result(1)));
 }
 
 // Checking counts into the series, the restart clears it, and the end of a
@@ -197,24 +198,24 @@ void TstDelen::bladHerstartEnSluit()
     for (int rij = 1; rij <= 3; ++rij) {
         kaal.Term(rij, 1)->setText(QStringLiteral("6"));
         kaal.Term(rij, 2)->setText(QStringLiteral("7"));
-        kaal.Venster.findChild<QLineEdit*>(QStringLiteral("Oef%1Result").arg(rij))->setText(QStringLiteral("42"));
+        kaal.Venster.findChild<QLineEdit*>(Naam::Result(rij))->setText(QStringLiteral("42"));
     }
-    QTest::mouseClick(kaal.Zoek<QPushButton>("Kontroleer"), Qt::LeftButton);
+    QTest::mouseClick(kaal.Zoek<QPushButton>(Naam::Kontroleer), Qt::LeftButton);
     QCOMPARE(gecontroleerd.count(), 1);
-    QCOMPARE(kaal.Zoek<QLabel>("Label6")->text(), QStringLiteral("3"));
-    QVERIFY(kaal.Zoek<QPushButton>("VolgendeOefening")->isVisible());
+    QCOMPARE(kaal.Zoek<QLabel>(Naam::Label6)->text(), QStringLiteral("3"));
+    QVERIFY(kaal.Zoek<QPushButton>(Naam::VolgendeOefening)->isVisible());
 
     const Eindstand stand = blad.SluitBlad();
     QCOMPARE(stand.Behaald, 3);
     QCOMPARE(stand.Maximum, 3);   // rows 4 to 10 were left empty
-    QVERIFY(!kaal.Zoek("Panel1")->isEnabled());
-    QVERIFY(kaal.Zoek<QPushButton>("Kontroleer")->isHidden());
+    QVERIFY(!kaal.Zoek(Naam::Panel1)->isEnabled());
+    QVERIFY(kaal.Zoek<QPushButton>(Naam::Kontroleer)->isHidden());
 
     blad.Ontgrendel();
     blad.Herstart();
-    QVERIFY(kaal.Zoek("Panel1")->isEnabled());
-    const QStringList stand0 = {kaal.Zoek<QLabel>("Reeksteller")->text(), kaal.Zoek<QLabel>("Label6")->text(),
-                                kaal.Zoek<QLabel>("Label8")->text()};
+    QVERIFY(kaal.Zoek(Naam::Panel1)->isEnabled());
+    const QStringList stand0 = {kaal.Zoek<QLabel>(Naam::Reeksteller)->text(), kaal.Zoek<QLabel>(Naam::Label6)->text(),
+                                kaal.Zoek<QLabel>(Naam::Label8)->text()};
     QCOMPARE(stand0, (QStringList{"1", "0", "10"}));
 }
 
@@ -229,7 +230,7 @@ void TstDelen::wedstrijdOpEenEigenBaan()
     wedstrijd.Verbind();
     QVERIFY(kaal.Toon());
 
-    auto* start = kaal.Zoek<QPushButton>("Startknop");
+    auto* start = kaal.Zoek<QPushButton>(Naam::Startknop);
     QVERIFY(start->isHidden());
     wedstrijd.TimerMinutenAanvaard(2);
     QVERIFY(!start->isHidden());
@@ -240,12 +241,12 @@ void TstDelen::wedstrijdOpEenEigenBaan()
     TweeMinutenVoorbij(kaal);
     QCOMPARE(baan.Log, (QStringList{"blad dicht", "volgende weg"}));
     QVERIFY(wedstrijd.UitslagGetoond());
-    QCOMPARE(kaal.Zoek<QLabel>("Label48")->text(), QStringLiteral("7"));
-    QCOMPARE(kaal.Zoek<QLabel>("Label49")->text(), QStringLiteral("9"));
-    QCOMPARE(kaal.Zoek<QLabel>("Label51")->text(), QStringLiteral("77,7"));
+    QCOMPARE(kaal.Zoek<QLabel>(Naam::Label48)->text(), QStringLiteral("7"));
+    QCOMPARE(kaal.Zoek<QLabel>(Naam::Label49)->text(), QStringLiteral("9"));
+    QCOMPARE(kaal.Zoek<QLabel>(Naam::Label51)->text(), QStringLiteral("77,7"));
 
     baan.Log.clear();
-    QTest::mouseClick(kaal.Zoek<QPushButton>("OKKnop1"), Qt::LeftButton);
+    QTest::mouseClick(kaal.Zoek<QPushButton>(Naam::OKKnop1), Qt::LeftButton);
     QCOMPARE(baan.Log, (QStringList{"blad open", "minuten 0", "nieuwe start", "instellingen aan"}));
     QVERIFY(!wedstrijd.UitslagGetoond());
 }
@@ -264,17 +265,17 @@ void TstDelen::langeReeksGroeitVanOpWeg()
     QVERIFY(kaal.Toon());
     wedstrijd.TimerMinutenAanvaard(2);
     NepKlok::Nu = NepKlok::Begin;
-    QTest::mouseClick(kaal.Zoek<QPushButton>("Startknop"), Qt::LeftButton);
+    QTest::mouseClick(kaal.Zoek<QPushButton>(Naam::Startknop), Qt::LeftButton);
     TweeMinutenVoorbij(kaal);
 
     QVERIFY(wedstrijd.UitslagGetoond());
-    QCOMPARE(kaal.Zoek<QLabel>("Label48")->text(), QStringLiteral("10"));
-    QCOMPARE(kaal.Zoek<QLabel>("Label49")->text(), QStringLiteral("999999980"));
-    QCOMPARE(kaal.Zoek<QLabel>("Label51")->text(), QStringLiteral("0,0"));
-    const QRect maximum = kaal.Zoek("Label49")->geometry();
+    QCOMPARE(kaal.Zoek<QLabel>(Naam::Label48)->text(), QStringLiteral("10"));
+    QCOMPARE(kaal.Zoek<QLabel>(Naam::Label49)->text(), QStringLiteral("999999980"));
+    QCOMPARE(kaal.Zoek<QLabel>(Naam::Label51)->text(), QStringLiteral("0,0"));
+    const QRect maximum = kaal.Zoek(Naam::Label49)->geometry();
     QCOMPARE(maximum.left(), 480);
     QVERIFY2(maximum.width() > 122, qPrintable(QString::number(maximum.width())));
-    const QRect punten = kaal.Zoek("Label48")->geometry();
+    const QRect punten = kaal.Zoek(Naam::Label48)->geometry();
     QCOMPARE(punten.left() + punten.width(), 376);
 }
 
@@ -295,10 +296,10 @@ void TstDelen::hulpLeestDeRijen()
     const QPoint midden = knop->geometry().center();
     QTest::mouseMove(kaal.Venster.windowHandle(), midden + QPoint(1, 0));
     QTest::mouseMove(kaal.Venster.windowHandle(), midden);
-    QCOMPARE(kaal.Zoek<QTextEdit>("Help")->toPlainText(), QStringLiteral("Dit is een proef."));
+    QCOMPARE(kaal.Zoek<QTextEdit>(Naam::Help)->toPlainText(), QStringLiteral("Dit is een proef."));
 
     hulp.ToonInfo();
-    QVERIFY(kaal.Zoek("Info")->isVisible());
+    QVERIFY(kaal.Zoek(Naam::Info)->isVisible());
 }
 
 // The printer and info pictures sit in the settings' box, which reports
@@ -312,14 +313,14 @@ void TstDelen::instellingenMeldenDePlaatjes()
     QSignalSpy info(&kaal.Instellingen, &Instellingenpaneel::infoGevraagd);
     QVERIFY(kaal.Toon());
 
-    auto* printer = kaal.Zoek<Plaatje>("Image3");
-    QCOMPARE(printer->parentWidget(), kaal.Zoek("Instellingen"));
+    auto* printer = kaal.Zoek<Plaatje>(Naam::Image3);
+    QCOMPARE(printer->parentWidget(), kaal.Zoek(Naam::Instellingen));
     QVERIFY(!werkblad.DialoogOpen());
     printer->klik();
     QVERIFY(werkblad.DialoogOpen());
 
-    auto* programma = kaal.Zoek<Plaatje>("Image1");
-    QCOMPARE(programma->parentWidget(), kaal.Zoek("Instellingen"));
+    auto* programma = kaal.Zoek<Plaatje>(Naam::Image1);
+    QCOMPARE(programma->parentWidget(), kaal.Zoek(Naam::Instellingen));
     programma->klik();
     QCOMPARE(info.count(), 1);
 }

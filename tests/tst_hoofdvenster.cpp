@@ -42,8 +42,8 @@ void TstHoofdvenster::startToestand()
     QVERIFY(v.toon());
     QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
     QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
-    QVERIFY(v.zoek<QPushButton>("VolgendeOefening")->isHidden());
-    QVERIFY(v.zoek<QTextEdit>("Help")->toPlainText().isEmpty());
+    QVERIFY(v.zoek<QPushButton>(Naam::VolgendeOefening)->isHidden());
+    QVERIFY(v.zoek<QTextEdit>(Naam::Help)->toPlainText().isEmpty());
     for (int rij = 1; rij <= 10; ++rij) {
         QVERIFY(v.antwoord(rij)->text().isEmpty());
         QVERIFY(v.kontrol(rij)->text().isEmpty());
@@ -58,14 +58,14 @@ void TstHoofdvenster::startToestand()
 void TstHoofdvenster::stapelvolgorde()
 {
     Venster v;
-    const char* regios[] = {"Label36", "Reeksteller", "Image4", "KlokVenster", "Instellingen", "VolgendeOefening",
-                            "Panel1", "Kontroleer", "Panel2", "Help", "RichEdit1", "Startknop", "OKKnop1",
-                            "Panel3", "Info"};
+    const QString regios[] = {Naam::Label36, Naam::Reeksteller, Naam::Image4, Naam::KlokVenster, Naam::Instellingen, Naam::VolgendeOefening,
+                            Naam::Panel1, Naam::Kontroleer, Naam::Panel2, Naam::Help, Naam::RichEdit1, Naam::Startknop, Naam::OKKnop1,
+                            Naam::Panel3, Naam::Info};
     const QObjectList kinderen = v.form()->children();
     qsizetype vorige = -1;
-    for (const char* regio : regios) {
-        const qsizetype plaats = kinderen.indexOf(v.zoek(QString::fromLatin1(regio)));
-        QVERIFY2(plaats > vorige, regio);
+    for (const QString& regio : regios) {
+        const qsizetype plaats = kinderen.indexOf(v.zoek(regio));
+        QVERIFY2(plaats > vorige, qPrintable(regio));
         vorige = plaats;
     }
 }
@@ -85,7 +85,7 @@ void TstHoofdvenster::alleenAntwoordenMetTab()
     }
     QStringList verwacht;
     for (int rij : {2, 3, 4, 5, 6, 7, 8, 9, 10, 1})
-        verwacht << QStringLiteral("Oef%1Result").arg(rij);
+        verwacht << Naam::Result(rij);
     QCOMPARE(bezocht, verwacht);
 }
 
@@ -153,7 +153,7 @@ void TstHoofdvenster::stopEindigtHetProgramma()
         if (sluitknop)
             v.form()->close();
         else
-            v.klik("Image4");
+            v.klik(Naam::Image4);
     });
     // Should the event loop not end, this ends it with a failure code.
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
@@ -171,15 +171,15 @@ void TstHoofdvenster::onverwerkteFoutToontFoutvenster()
 
     std::optional<Foutmelding> melding;
     QTimer::singleShot(0, [&] { melding = SluitFoutvenster(); });
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     QVERIFY(melding);
     QCOMPARE(melding->Tekst, QStringLiteral("'abc' is not a valid floating point value."));
     QCOMPARE(melding->Icoon, QMessageBox::Critical);
     QCOMPARE(v.term1(1)->text(), QStringLiteral("abc"));
-    QVERIFY(v.zoek<QPushButton>("VolgendeOefening")->isHidden());
+    QVERIFY(v.zoek<QPushButton>(Naam::VolgendeOefening)->isHidden());
     v.term1(1)->setText("1");
-    v.klik("Kontroleer");
-    QVERIFY(!v.zoek<QPushButton>("VolgendeOefening")->isHidden());
+    v.klik(Naam::Kontroleer);
+    QVERIFY(!v.zoek<QPushButton>(Naam::VolgendeOefening)->isHidden());
 }
 
 // Each new window starts as the program does, whatever an earlier one did.
@@ -189,10 +189,10 @@ void TstHoofdvenster::tweedeVensterBegintOpnieuw()
         Venster eerste;
         QVERIFY(eerste.toon());
         for (int blad = 1; blad < 8; ++blad) {
-            eerste.klik("Kontroleer");
-            eerste.klik("VolgendeOefening");
+            eerste.klik(Naam::Kontroleer);
+            eerste.klik(Naam::VolgendeOefening);
         }
-        QCOMPARE(eerste.tekst("Reeksteller"), QStringLiteral("8"));
+        QCOMPARE(eerste.tekst(Naam::Reeksteller), QStringLiteral("8"));
     }
     Venster tweede;
     QVERIFY(tweede.toon());
@@ -201,10 +201,10 @@ void TstHoofdvenster::tweedeVensterBegintOpnieuw()
     // Two windows alive at once keep their own settings and series.
     Venster derde;
     QVERIFY(derde.toon());
-    derde.klik("Negatief");
-    derde.klik("Kontroleer");
-    derde.klik("VolgendeOefening");
-    QVERIFY(tweede.zoek<QCheckBox>("Positief")->isChecked());
+    derde.klik(Naam::Negatief);
+    derde.klik(Naam::Kontroleer);
+    derde.klik(Naam::VolgendeOefening);
+    QVERIFY(tweede.zoek<QCheckBox>(Naam::Positief)->isChecked());
     QCOMPARE(tweede.stand(), (QStringList{"1", "0", "10"}));
     QCOMPARE(derde.stand(), (QStringList{"2", "0", "20"}));
     for (int rij = 1; rij <= 10; ++rij)

@@ -46,7 +46,7 @@ namespace {
 
 QWidget* Widget(const Venster& v, const QString& naam)
 {
-    return naam == QLatin1String("Form1") ? v.form() : v.zoek(naam);
+    return naam == Naam::Form1 ? v.form() : v.zoek(naam);
 }
 
 // Controls of the window, without the parts Qt builds inside its own.
@@ -71,7 +71,7 @@ void MaakZichtbaar(QWidget* widget)
 
 QTextEdit* Helpvak(const Venster& v)
 {
-    return v.zoek<QTextEdit>(QStringLiteral("Help"));
+    return v.zoek<QTextEdit>(Naam::Help);
 }
 
 // Everything the About panel must leave alone.
@@ -82,10 +82,10 @@ QStringList Toestand(const Venster& v)
         toestand << v.antwoord(rij)->text() << v.kontrol(rij)->text();
     for (const QString& veld : Instellingsvelden)
         toestand << v.zoek<QLineEdit>(veld)->text();
-    for (const char* vak : {"Positief", "Negatief", "PositiefNegatief", "GeheleGetallen",
-                            "VermenigvuldigtalGroterDanVermenigvuldiger"})
+    for (const QString& vak : QStringList{Naam::Positief, Naam::Negatief, Naam::PositiefNegatief, Naam::GeheleGetallen,
+                            Naam::VermenigvuldigtalGroterDanVermenigvuldiger})
         toestand << QString::number(v.zoek<QCheckBox>(vak)->isChecked());
-    toestand << QString::number(v.zoek(QStringLiteral("VolgendeOefening"))->isVisible());
+    toestand << QString::number(v.zoek(Naam::VolgendeOefening)->isVisible());
     return toestand;
 }
 
@@ -118,7 +118,7 @@ void TstHulp::helpvak()
     QCOMPARE(help->lineWrapMode(), QTextEdit::WidgetWidth);
 
     // Typing into the box changes nothing.
-    v.beweeg(v.zoek(QStringLiteral("MaxTerm1")));
+    v.beweeg(v.zoek(Naam::MaxTerm1));
     const QString tekst = help->toPlainText();
     QVERIFY(!tekst.isEmpty());
     QTest::mouseClick(help->viewport(), Qt::LeftButton);
@@ -138,28 +138,28 @@ void TstHulp::muisBeweging_data()
 
     const QPoint midden(-1, -1);
     const int eigen = int(Gevolg::EigenTekst), leeg = int(Gevolg::Leeg), blijft = int(Gevolg::Blijft);
-    QTest::newRow("window background") << "Form1" << QPoint(8, 470) << leeg;
-    QTest::newRow("settings background") << "Instellingen" << QPoint(770, 10) << leeg;
-    QTest::newRow("Groep1 background") << "Groep1" << QPoint(5, 72) << leeg;
-    QTest::newRow("sheet background") << "Panel1" << QPoint(635, 300) << leeg;
-    QTest::newRow("points background") << "Panel2" << QPoint(5, 300) << leeg;
-    QTest::newRow("field") << "TimerMinuten" << midden << eigen;
-    QTest::newRow("check box") << "Negatief" << midden << eigen;
-    QTest::newRow("check box on Groep1") << "GeheleGetallen" << midden << eigen;
-    QTest::newRow("label on the points panel") << "Label8" << midden << eigen;
-    QTest::newRow("answer field") << "Oef7Result" << midden << eigen;
-    QTest::newRow("button") << "VolgendeOefening" << midden << eigen;
-    QTest::newRow("picture") << "Image3" << midden << eigen;
+    QTest::newRow("window background") << QString(Naam::Form1) << QPoint(8, 470) << leeg;
+    QTest::newRow("settings background") << QString(Naam::Instellingen) << QPoint(770, 10) << leeg;
+    QTest::newRow("Groep1 background") << QString(Naam::Groep1) << QPoint(5, 72) << leeg;
+    QTest::newRow("sheet background") << QString(Naam::Panel1) << QPoint(635, 300) << leeg;
+    QTest::newRow("points background") << QString(Naam::Panel2) << QPoint(5, 300) << leeg;
+    QTest::newRow("field") << QString(Naam::TimerMinuten) << midden << eigen;
+    QTest::newRow("check box") << QString(Naam::Negatief) << midden << eigen;
+    QTest::newRow("check box on Groep1") << QString(Naam::GeheleGetallen) << midden << eigen;
+    QTest::newRow("label on the points panel") << QString(Naam::Label8) << midden << eigen;
+    QTest::newRow("answer field") << QString(Naam::Result(7)) << midden << eigen;
+    QTest::newRow("button") << QString(Naam::VolgendeOefening) << midden << eigen;
+    QTest::newRow("picture") << QString(Naam::Image3) << midden << eigen;
     // A label or picture on a bound panel keeps the move to itself.
-    QTest::newRow("label on the settings") << "Label1" << midden << blijft;
-    QTest::newRow("label on Groep1") << "NaDeKomma" << midden << blijft;
-    QTest::newRow("label on the sheet") << "Oef3Term1" << midden << blijft;
-    QTest::newRow("label on the points panel, unbound") << "Label41" << midden << blijft;
-    QTest::newRow("picture on the settings") << "Image1" << midden << blijft;
-    QTest::newRow("the help box") << "Help" << midden << blijft;
-    QTest::newRow("RadioGroup1 frame") << "RadioGroup1" << QPoint(10, 80) << blijft;
-    QTest::newRow("results panel") << "Panel3" << QPoint(20, 290) << blijft;
-    QTest::newRow("About panel") << "Info" << QPoint(20, 330) << blijft;
+    QTest::newRow("label on the settings") << QString(Naam::Label1) << midden << blijft;
+    QTest::newRow("label on Groep1") << QString(Naam::NaDeKomma) << midden << blijft;
+    QTest::newRow("label on the sheet") << QString(Naam::Term1(3)) << midden << blijft;
+    QTest::newRow("label on the points panel, unbound") << QString(Naam::Label41) << midden << blijft;
+    QTest::newRow("picture on the settings") << QString(Naam::Image1) << midden << blijft;
+    QTest::newRow("the help box") << QString(Naam::Help) << midden << blijft;
+    QTest::newRow("RadioGroup1 frame") << QString(Naam::RadioGroup1) << QPoint(10, 80) << blijft;
+    QTest::newRow("results panel") << QString(Naam::Panel3) << QPoint(20, 290) << blijft;
+    QTest::newRow("About panel") << QString(Naam::Info) << QPoint(20, 330) << blijft;
 }
 
 void TstHulp::muisBeweging()
@@ -170,13 +170,13 @@ void TstHulp::muisBeweging()
 
     Venster v;
     QVERIFY(v.toon());
-    v.klik(QStringLiteral("Kontroleer"));   // shows VolgendeOefening and the verdicts
+    v.klik(Naam::Kontroleer);   // shows VolgendeOefening and the verdicts
     QWidget* doel = Widget(v, besturing);
     MaakZichtbaar(doel);
     const QPoint plek = doel->mapTo(v.form(), punt == QPoint(-1, -1) ? doel->rect().center() : punt);
     QVERIFY2(v.onder(plek) == doel || doel->isAncestorOf(v.onder(plek)), qPrintable(v.onder(plek)->objectName()));
 
-    v.beweeg(v.zoek(QStringLiteral("MaxTerm1")));
+    v.beweeg(v.zoek(Naam::MaxTerm1));
     const QString ervoor = Helpvak(v)->toPlainText();
     QVERIFY(!ervoor.isEmpty());
 
@@ -219,11 +219,11 @@ void TstHulp::uitgeschakeldTeltVoorDeHouder_data()
     QTest::addColumn<QString>("besturing");
 
     // Every holder here is a background: its move empties the box.
-    QTest::newRow("field in disabled settings") << "Instellingen" << "MaxTerm1";
-    QTest::newRow("label in disabled settings") << "Instellingen" << "Label1";
-    QTest::newRow("check box in disabled Groep1") << "Groep1" << "GeheleGetallen";
-    QTest::newRow("disabled answer field") << "Oef4Result" << "Oef4Result";
-    QTest::newRow("label on disabled sheet") << "Panel1" << "Oef4Term1";
+    QTest::newRow("field in disabled settings") << QString(Naam::Instellingen) << QString(Naam::MaxTerm1);
+    QTest::newRow("label in disabled settings") << QString(Naam::Instellingen) << QString(Naam::Label1);
+    QTest::newRow("check box in disabled Groep1") << QString(Naam::Groep1) << QString(Naam::GeheleGetallen);
+    QTest::newRow("disabled answer field") << QString(Naam::Result(4)) << QString(Naam::Result(4));
+    QTest::newRow("label on disabled sheet") << QString(Naam::Panel1) << QString(Naam::Term1(4));
 }
 
 void TstHulp::uitgeschakeldTeltVoorDeHouder()
@@ -233,7 +233,7 @@ void TstHulp::uitgeschakeldTeltVoorDeHouder()
 
     Venster v;
     QVERIFY(v.toon());
-    v.beweeg(v.zoek(QStringLiteral("Image4")));
+    v.beweeg(v.zoek(Naam::Image4));
     QVERIFY(!Helpvak(v)->toPlainText().isEmpty());
     v.zoek(uit)->setEnabled(false);
     v.beweeg(v.zoek(besturing));
@@ -278,7 +278,7 @@ void TstHulp::tipVerdwijntNaVijfSeconden()
 {
     Venster v;
     QVERIFY(v.toon());
-    QWidget* veld = v.zoek(QStringLiteral("MaxTerm1"));
+    QWidget* veld = v.zoek(Naam::MaxTerm1);
     QHelpEvent vraag(QEvent::ToolTip, veld->rect().center(), veld->mapToGlobal(veld->rect().center()));
     QApplication::sendEvent(veld, &vraag);
     QVERIFY(QToolTip::isVisible());
@@ -291,20 +291,20 @@ void TstHulp::infoOpenen()
 {
     Venster v;
     QVERIFY(v.toon());
-    QWidget* info = v.zoek(QStringLiteral("Info"));
+    QWidget* info = v.zoek(Naam::Info);
     QVERIFY(!info->isVisible());
     v.typ(3, QStringLiteral("1.5"));   // leaving the field would make it "1,5"
     const QStringList ervoor = Toestand(v);
 
-    v.klik(QStringLiteral("Image1"));
+    v.klik(Naam::Image1);
     QVERIFY(info->isVisible());
     QCOMPARE(QApplication::focusWidget(), v.antwoord(3));
     QCOMPARE(Toestand(v), ervoor);
     // The description is as tall as its wrapped text, and ends above the note.
-    const auto* beschrijving = v.zoek<QLabel>(QStringLiteral("Label45"));
+    const auto* beschrijving = v.zoek<QLabel>(Naam::Label45);
     QCOMPARE(beschrijving->height(), beschrijving->heightForWidth(beschrijving->width()));
     QVERIFY(beschrijving->height() > 3 * beschrijving->fontMetrics().lineSpacing());
-    QVERIFY(beschrijving->geometry().bottom() < v.zoek(QStringLiteral("Label2"))->y());
+    QVERIFY(beschrijving->geometry().bottom() < v.zoek(Naam::Label2)->y());
 }
 
 void TstHulp::infoMetEnter_data()
@@ -317,19 +317,19 @@ void TstHulp::infoMetEnter_data()
     QTest::addColumn<QString>("antwoordNa");
 
     const int geen = Qt::NoModifier;
-    QTest::newRow("Enter in an answer field") << "Oef3Result" << int(Qt::Key_Return) << geen << true << "Oef3Result"
+    QTest::newRow("Enter in an answer field") << QString(Naam::Result(3)) << int(Qt::Key_Return) << geen << true << QString(Naam::Result(3))
                                               << "1.5";
-    QTest::newRow("keypad Enter") << "Oef3Result" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true
-                                  << "Oef3Result" << "1.5";
-    QTest::newRow("Enter in a settings field") << "MaxTerm1" << int(Qt::Key_Return) << geen << true << "MaxTerm1"
+    QTest::newRow("keypad Enter") << QString(Naam::Result(3)) << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true
+                                  << QString(Naam::Result(3)) << "1.5";
+    QTest::newRow("Enter in a settings field") << QString(Naam::MaxTerm1) << int(Qt::Key_Return) << geen << true << QString(Naam::MaxTerm1)
                                                << "1,5";
-    QTest::newRow("Shift+Enter stays the field's") << "Oef3Result" << int(Qt::Key_Return) << int(Qt::ShiftModifier)
-                                                   << false << "Oef4Result" << "1,5";
-    QTest::newRow("Ctrl+M stays the field's") << "Oef3Result" << int(Qt::Key_M) << int(Qt::ControlModifier) << false
-                                              << "Oef4Result" << "1,5";
-    QTest::newRow("a focused button takes Enter") << "Kontroleer" << int(Qt::Key_Return) << geen << false
-                                                  << "Kontroleer" << "1,5";
-    QTest::newRow("the help box keeps Enter") << "Help" << int(Qt::Key_Return) << geen << false << "Help" << "1,5";
+    QTest::newRow("Shift+Enter stays the field's") << QString(Naam::Result(3)) << int(Qt::Key_Return) << int(Qt::ShiftModifier)
+                                                   << false << QString(Naam::Result(4)) << "1,5";
+    QTest::newRow("Ctrl+M stays the field's") << QString(Naam::Result(3)) << int(Qt::Key_M) << int(Qt::ControlModifier) << false
+                                              << QString(Naam::Result(4)) << "1,5";
+    QTest::newRow("a focused button takes Enter") << QString(Naam::Kontroleer) << int(Qt::Key_Return) << geen << false
+                                                  << QString(Naam::Kontroleer) << "1,5";
+    QTest::newRow("the help box keeps Enter") << QString(Naam::Help) << int(Qt::Key_Return) << geen << false << QString(Naam::Help) << "1,5";
 }
 
 void TstHulp::infoMetEnter()
@@ -344,15 +344,15 @@ void TstHulp::infoMetEnter()
     Venster v;
     QVERIFY(v.toon());
     v.typ(3, QStringLiteral("1.5"));
-    if (focus == QLatin1String("Help"))
+    if (focus == Naam::Help)
         QTest::mouseClick(Helpvak(v)->viewport(), Qt::LeftButton);
-    else if (focus != QLatin1String("Oef3Result"))
+    else if (focus != Naam::Result(3))
         v.klik(focus);
-    v.klik(QStringLiteral("Image1"));
+    v.klik(Naam::Image1);
     const QStringList sommen = v.sommen();
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(toets), Qt::KeyboardModifiers(extra));
-    QCOMPARE(v.zoek(QStringLiteral("Info"))->isVisible(), !dicht);
+    QCOMPARE(v.zoek(Naam::Info)->isVisible(), !dicht);
     QCOMPARE(QApplication::focusWidget(), v.zoek(focusNa));
     QCOMPARE(v.antwoord(3)->text(), antwoordNa);
     QCOMPARE(v.sommen(), sommen);
@@ -376,23 +376,23 @@ void TstHulp::infoMetOK()
     QVERIFY(v.toon());
     v.typ(3, QStringLiteral("1.5"));
     if (gecontroleerd)
-        v.klik(QStringLiteral("Kontroleer"));
-    v.klik(QStringLiteral("Image1"));
+        v.klik(Naam::Kontroleer);
+    v.klik(Naam::Image1);
     const QStringList sommen = v.sommen();
     const QStringList stand = v.stand();
 
-    QCOMPARE(v.zoek(QStringLiteral("OKKnop"))->focusPolicy(), Qt::ClickFocus);
-    v.klik(QStringLiteral("OKKnop"));
-    QVERIFY(!v.zoek(QStringLiteral("Info"))->isVisible());
+    QCOMPARE(v.zoek(Naam::OKKnop)->focusPolicy(), Qt::ClickFocus);
+    v.klik(Naam::OKKnop);
+    QVERIFY(!v.zoek(Naam::Info)->isVisible());
     QCOMPARE(v.antwoord(3)->text(), QStringLiteral("1,5"));
-    QCOMPARE(v.zoek(QStringLiteral("VolgendeOefening"))->isVisible(), gecontroleerd);
+    QCOMPARE(v.zoek(Naam::VolgendeOefening)->isVisible(), gecontroleerd);
     QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
     QCOMPARE(v.sommen(), sommen);
     QCOMPARE(v.stand(), stand);
 
     // Enter reaches the fields again once the panel is gone.
-    v.klik(QStringLiteral("Image1"));
-    v.klik(QStringLiteral("OKKnop"));
+    v.klik(Naam::Image1);
+    v.klik(Naam::OKKnop);
     v.typ(5, QStringLiteral("4"));
     QTest::keyClick(v.antwoord(5), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), v.antwoord(6));
@@ -402,7 +402,7 @@ void TstHulp::OKNietMetTab()
 {
     Venster v;
     QVERIFY(v.toon());
-    v.klik(QStringLiteral("Image1"));
+    v.klik(Naam::Image1);
     v.antwoord(1)->setFocus(Qt::OtherFocusReason);
     for (int stap = 0; stap < 12; ++stap) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -416,8 +416,8 @@ void TstHulp::infoLigtBovenaan()
 {
     Venster v;
     QVERIFY(v.toon());
-    v.klik(QStringLiteral("Image1"));
-    QWidget* info = v.zoek(QStringLiteral("Info"));
+    v.klik(Naam::Image1);
+    QWidget* info = v.zoek(Naam::Info);
     for (int x = 0; x < info->width(); x += 8) {
         for (int y = 0; y < info->height(); y += 8) {
             QWidget* onder = v.onder(info->mapTo(v.form(), QPoint(x, y)));
@@ -434,36 +434,36 @@ void TstHulp::toegankelijkeNamen_data()
 
     const QString help = QStringLiteral("help");
     const QString tip = QStringLiteral("tip");
-    QTest::newRow("MaxTerm1") << "Max. vermenigvuldigtal" << help << "F5";
-    QTest::newRow("MaxTerm2") << "Max. vermenigvuldiger" << help << "F6";
-    QTest::newRow("TimerMinuten") << "Timer in minuten" << help << "F7";
-    QTest::newRow("CijfersNaDeKomma") << "Cijfers na de komma" << help << "F8";
-    QTest::newRow("Positief") << "Enkel positief" << help << "Shift+F5";
-    QTest::newRow("Negatief") << "Enkel negatief" << help << "Shift+F6";
-    QTest::newRow("PositiefNegatief") << "Positief én negatief" << help << "Shift+F7";
-    QTest::newRow("GeheleGetallen") << "Gehele getallen" << help << "Shift+F8";
-    QTest::newRow("VermenigvuldigtalGroterDanVermenigvuldiger")
+    QTest::newRow(Rijlabel(Naam::MaxTerm1)) << "Max. vermenigvuldigtal" << help << "F5";
+    QTest::newRow(Rijlabel(Naam::MaxTerm2)) << "Max. vermenigvuldiger" << help << "F6";
+    QTest::newRow(Rijlabel(Naam::TimerMinuten)) << "Timer in minuten" << help << "F7";
+    QTest::newRow(Rijlabel(Naam::CijfersNaDeKomma)) << "Cijfers na de komma" << help << "F8";
+    QTest::newRow(Rijlabel(Naam::Positief)) << "Enkel positief" << help << "Shift+F5";
+    QTest::newRow(Rijlabel(Naam::Negatief)) << "Enkel negatief" << help << "Shift+F6";
+    QTest::newRow(Rijlabel(Naam::PositiefNegatief)) << "Positief én negatief" << help << "Shift+F7";
+    QTest::newRow(Rijlabel(Naam::GeheleGetallen)) << "Gehele getallen" << help << "Shift+F8";
+    QTest::newRow(Rijlabel(Naam::VermenigvuldigtalGroterDanVermenigvuldiger))
         << "Verm.tal > Vermenigvuldiger: vermenigvuldigtal niet kleiner dan vermenigvuldiger" << help << "Shift+F9";
-    QTest::newRow("Image3") << "Schriftelijke opgave printen" << help << "F9";
-    QTest::newRow("Image1") << "Info over het programma" << tip << "F1";
-    QTest::newRow("Image4") << "Stop het programma" << help << "";
-    QTest::newRow("Oef3Nummer") << "som 3" << "" << "";
+    QTest::newRow(Rijlabel(Naam::Image3)) << "Schriftelijke opgave printen" << help << "F9";
+    QTest::newRow(Rijlabel(Naam::Image1)) << "Info over het programma" << tip << "F1";
+    QTest::newRow(Rijlabel(Naam::Image4)) << "Stop het programma" << help << "";
+    QTest::newRow(Rijlabel(Naam::Nummer(3))) << "som 3" << "" << "";
     // The long help of an answer field is one key away (Shift+F1).
     const QString kort = QStringLiteral("Enter gaat naar de volgende som, F2 controleert. Uitleg met Shift+F1.");
-    QTest::newRow("Oef3Result") << "som" << kort << "";
-    QTest::newRow("Oef10Result") << "som" << kort << "";
-    QTest::newRow("Kontroleer") << "CONTROLEER" << help << "F2";
-    QTest::newRow("VolgendeOefening") << "VOLGENDE OEFENING" << help << "F3";
-    QTest::newRow("Startknop") << "START" << "" << "F4";
-    QTest::newRow("Reeksteller") << "Oefening nummer: 1" << help << "";
-    QTest::newRow("Label6") << "Behaalde punten: 0" << help << "";
-    QTest::newRow("Label8") << "Maximum punten: 10" << help << "";
-    QTest::newRow("Help") << "Help" << tip << "";
-    QTest::newRow("KlokVenster") << "Resterende tijd" << "" << "";
-    QTest::newRow("Instellingen") << "Instellingen" << "" << "";
-    QTest::newRow("Label1") << "Max. vermenigvuldigtal :" << "" << "";
-    QTest::newRow("Info") << "Info" << "" << "";
-    QTest::newRow("OKKnop") << "OK" << "" << "";
+    QTest::newRow(Rijlabel(Naam::Result(3))) << "som" << kort << "";
+    QTest::newRow(Rijlabel(Naam::Result(10))) << "som" << kort << "";
+    QTest::newRow(Rijlabel(Naam::Kontroleer)) << "CONTROLEER" << help << "F2";
+    QTest::newRow(Rijlabel(Naam::VolgendeOefening)) << "VOLGENDE OEFENING" << help << "F3";
+    QTest::newRow(Rijlabel(Naam::Startknop)) << "START" << "" << "F4";
+    QTest::newRow(Rijlabel(Naam::Reeksteller)) << "Oefening nummer: 1" << help << "";
+    QTest::newRow(Rijlabel(Naam::Label6)) << "Behaalde punten: 0" << help << "";
+    QTest::newRow(Rijlabel(Naam::Label8)) << "Maximum punten: 10" << help << "";
+    QTest::newRow(Rijlabel(Naam::Help)) << "Help" << tip << "";
+    QTest::newRow(Rijlabel(Naam::KlokVenster)) << "Resterende tijd" << "" << "";
+    QTest::newRow(Rijlabel(Naam::Instellingen)) << "Instellingen" << "" << "";
+    QTest::newRow(Rijlabel(Naam::Label1)) << "Max. vermenigvuldigtal :" << "" << "";
+    QTest::newRow(Rijlabel(Naam::Info)) << "Info" << "" << "";
+    QTest::newRow(Rijlabel(Naam::OKKnop)) << "OK" << "" << "";
 }
 
 void TstHulp::toegankelijkeNamen()
@@ -543,16 +543,16 @@ void TstHulp::rijenLezen()
     v.antwoord(rij == 1 ? 2 : 1)->setFocus(Qt::OtherFocusReason);   // leave the field
     QCOMPARE(NaamVan(v.kontrol(rij)), ervoor);
 
-    v.klik(QStringLiteral("Kontroleer"));
+    v.klik(Naam::Kontroleer);
     QCOMPARE(NaamVan(v.kontrol(rij)), erna);
 
     // A new sheet reads the new sum, with no answer and no verdict yet.
-    v.klik(QStringLiteral("VolgendeOefening"));
+    v.klik(Naam::VolgendeOefening);
     QCOMPARE(NaamVan(v.kontrol(rij)), QStringLiteral("som %1: %2 keer %3, geen antwoord")
                                           .arg(rij)
                                           .arg(v.term1(rij)->text(), v.term2(rij)->text()));
-    QCOMPARE(NaamVan(v.zoek(QStringLiteral("Reeksteller"))), QStringLiteral("Oefening nummer: 2"));
-    QCOMPARE(NaamVan(v.zoek(QStringLiteral("Label8"))), QStringLiteral("Maximum punten: 20"));
+    QCOMPARE(NaamVan(v.zoek(Naam::Reeksteller)), QStringLiteral("Oefening nummer: 2"));
+    QCOMPARE(NaamVan(v.zoek(Naam::Label8)), QStringLiteral("Maximum punten: 20"));
 }
 
 // A screen reader hears the verdicts, the points and the series number
@@ -562,10 +562,10 @@ void TstHulp::oordeelWordtGemeld()
 {
     Venster v;
     QVERIFY(v.toon());
-    QStringList melders = {"Reeksteller", "Label6", "Label8", "KlokVenster", "Label48", "Label49", "Label51"};
+    QStringList melders = {Naam::Reeksteller, Naam::Label6, Naam::Label8, Naam::KlokVenster, Naam::Label48, Naam::Label49, Naam::Label51};
     for (int rij = 1; rij <= 10; ++rij)
-        melders << QStringLiteral("Oef%1Kontrol").arg(rij);
-    v.klik(QStringLiteral("Kontroleer"));
+        melders << Naam::Kontrol(rij);
+    v.klik(Naam::Kontroleer);
     for (const QString& naam : std::as_const(melders)) {
         auto* label = v.zoek<QLabel>(naam);
         label->setText(QStringLiteral("77"));

@@ -51,10 +51,10 @@ using Toets = Venster::Verlaat;
 // Moves the series on, so that a restart shows.
 void ReeksVerder(const Venster& v)
 {
-    v.klik("Kontroleer");
-    v.klik("VolgendeOefening");
-    v.klik("Kontroleer");
-    v.klik("VolgendeOefening");
+    v.klik(Naam::Kontroleer);
+    v.klik(Naam::VolgendeOefening);
+    v.klik(Naam::Kontroleer);
+    v.klik(Naam::VolgendeOefening);
 }
 
 QStringList AlleGetallen(const Venster& v, int bladen)
@@ -63,8 +63,8 @@ QStringList AlleGetallen(const Venster& v, int bladen)
     for (int blad = 0; blad < bladen; ++blad) {
         for (int rij = 1; rij <= 10; ++rij)
             getallen << v.term1(rij)->text() << v.term2(rij)->text();
-        v.klik("Kontroleer");
-        v.klik("VolgendeOefening");
+        v.klik(Naam::Kontroleer);
+        v.klik(Naam::VolgendeOefening);
     }
     return getallen;
 }
@@ -122,34 +122,34 @@ void TstInstellingen::getalveld_data()
     QTest::addColumn<bool>("herstart");
     QTest::addColumn<bool>("start");
 
-    const auto rij = [](const char* tag, const char* veld, const char* invoer, Toets toets, const char* getoond,
+    const auto rij = [](const char* tag, const QString& veld, const char* invoer, Toets toets, const char* getoond,
                         bool herstart, bool start = false) {
         QTest::newRow(tag) << veld << invoer << toets << getoond << herstart << start;
     };
-    rij("max1 12 enter", "MaxTerm1", "12", Toets::MetEnter, "12", true);
-    rij("max1 abc enter", "MaxTerm1", "abc", Toets::MetEnter, "10", false);
-    rij("max1 abc elsewhere", "MaxTerm1", "abc", Toets::NaarAntwoord, "10", false);
-    rij("max1 nothing enter", "MaxTerm1", "", Toets::MetEnter, "10", false);
-    rij("max1 nothing elsewhere", "MaxTerm1", "", Toets::NaarAntwoord, "10", false);
-    rij("max1 lone minus", "MaxTerm1", "-", Toets::MetEnter, "10", false);
-    rij("max1 comma", "MaxTerm1", "1,5", Toets::MetEnter, "10", false);
-    rij("max1 same text", "MaxTerm1", "10", Toets::MetEnter, "10", false);
-    rij("max1 blanks trimmed", "MaxTerm1", " 8 ", Toets::MetEnter, "8", true);
-    rij("max1 leading zero", "MaxTerm1", "010", Toets::MetEnter, "010", true);
-    rij("max1 negative", "MaxTerm1", "-5", Toets::NaarAntwoord, "-5", true);
-    rij("max1 hex", "MaxTerm1", "$F", Toets::MetEnter, "$F", true);
-    rij("max1 six characters", "MaxTerm1", "1234567", Toets::MetEnter, "123456", true);
-    rij("max2 3 elsewhere", "MaxTerm2", "3", Toets::NaarAntwoord, "3", true);
-    rij("digits 7 capped", "CijfersNaDeKomma", "7", Toets::MetEnter, "3", true);
-    rij("digits 2", "CijfersNaDeKomma", "2", Toets::NaarAntwoord, "2", true);
-    rij("digits same", "CijfersNaDeKomma", "0", Toets::MetEnter, "0", false);
-    rij("digits letter", "CijfersNaDeKomma", "a", Toets::MetEnter, "0", false);
-    rij("timer nothing enter", "TimerMinuten", "", Toets::MetEnter, "0", true);
-    rij("timer nothing elsewhere", "TimerMinuten", "", Toets::NaarAntwoord, "0", false);
-    rij("timer same elsewhere", "TimerMinuten", "0", Toets::NaarAntwoord, "0", true);
-    rij("timer 5", "TimerMinuten", "5", Toets::MetEnter, "5", true, true);
-    rij("timer -5", "TimerMinuten", "-5", Toets::MetEnter, "-5", true, false);
-    rij("timer 999", "TimerMinuten", "9999", Toets::NaarAntwoord, "999", true, true);
+    rij("max1 12 enter", Naam::MaxTerm1, "12", Toets::MetEnter, "12", true);
+    rij("max1 abc enter", Naam::MaxTerm1, "abc", Toets::MetEnter, "10", false);
+    rij("max1 abc elsewhere", Naam::MaxTerm1, "abc", Toets::NaarAntwoord, "10", false);
+    rij("max1 nothing enter", Naam::MaxTerm1, "", Toets::MetEnter, "10", false);
+    rij("max1 nothing elsewhere", Naam::MaxTerm1, "", Toets::NaarAntwoord, "10", false);
+    rij("max1 lone minus", Naam::MaxTerm1, "-", Toets::MetEnter, "10", false);
+    rij("max1 comma", Naam::MaxTerm1, "1,5", Toets::MetEnter, "10", false);
+    rij("max1 same text", Naam::MaxTerm1, "10", Toets::MetEnter, "10", false);
+    rij("max1 blanks trimmed", Naam::MaxTerm1, " 8 ", Toets::MetEnter, "8", true);
+    rij("max1 leading zero", Naam::MaxTerm1, "010", Toets::MetEnter, "010", true);
+    rij("max1 negative", Naam::MaxTerm1, "-5", Toets::NaarAntwoord, "-5", true);
+    rij("max1 hex", Naam::MaxTerm1, "$F", Toets::MetEnter, "$F", true);
+    rij("max1 six characters", Naam::MaxTerm1, "1234567", Toets::MetEnter, "123456", true);
+    rij("max2 3 elsewhere", Naam::MaxTerm2, "3", Toets::NaarAntwoord, "3", true);
+    rij("digits 7 capped", Naam::CijfersNaDeKomma, "7", Toets::MetEnter, "3", true);
+    rij("digits 2", Naam::CijfersNaDeKomma, "2", Toets::NaarAntwoord, "2", true);
+    rij("digits same", Naam::CijfersNaDeKomma, "0", Toets::MetEnter, "0", false);
+    rij("digits letter", Naam::CijfersNaDeKomma, "a", Toets::MetEnter, "0", false);
+    rij("timer nothing enter", Naam::TimerMinuten, "", Toets::MetEnter, "0", true);
+    rij("timer nothing elsewhere", Naam::TimerMinuten, "", Toets::NaarAntwoord, "0", false);
+    rij("timer same elsewhere", Naam::TimerMinuten, "0", Toets::NaarAntwoord, "0", true);
+    rij("timer 5", Naam::TimerMinuten, "5", Toets::MetEnter, "5", true, true);
+    rij("timer -5", Naam::TimerMinuten, "-5", Toets::MetEnter, "-5", true, false);
+    rij("timer 999", Naam::TimerMinuten, "9999", Toets::NaarAntwoord, "999", true, true);
 }
 
 void TstInstellingen::getalveld()
@@ -172,7 +172,7 @@ void TstInstellingen::getalveld()
     QCOMPARE(v.zoek<QLineEdit>(veld)->text(), getoond);
     QCOMPARE(v.stand(), (herstart ? QStringList{"1", "0", "10"} : stand));
     QCOMPARE(v.sommen() != sommen, herstart);
-    QCOMPARE(!v.zoek<QPushButton>("Startknop")->isHidden(), start);
+    QCOMPARE(!v.zoek<QPushButton>(Naam::Startknop)->isHidden(), start);
     if (toets == Toets::MetEnter)
         QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
 }
@@ -187,7 +187,7 @@ void TstInstellingen::elkeWegNaarBinnen_data()
     QTest::addColumn<QString>("getoond");
     QTest::addColumn<bool>("herstart");
 
-    const auto rij = [](const char* tag, const char* veld, const char* vooraf, Weg weg, const char* invoer,
+    const auto rij = [](const char* tag, const QString& veld, const char* vooraf, Weg weg, const char* invoer,
                         Toets toets, const char* getoond, bool herstart) {
         QTest::newRow(tag) << veld << vooraf << weg << invoer << toets << getoond << herstart;
     };
@@ -195,19 +195,19 @@ void TstInstellingen::elkeWegNaarBinnen_data()
                                     std::pair{"middle button", Weg::Midden},
                                     std::pair{"press released outside", Weg::Buiten}}) {
         const QByteArray n(naam);
-        rij(n + ", left untouched", "MaxTerm1", "", weg, "", Toets::NaarAntwoord, "10", false);
-        rij(n + ", invalid entry", "MaxTerm1", "500", weg, "a", Toets::NaarAntwoord, "500", false);
-        rij(n + ", invalid entry by Enter", "MaxTerm2", "500", weg, "a", Toets::MetEnter, "500", false);
-        rij(n + ", new value", "MaxTerm2", "", weg, "4", Toets::MetEnter, "4", true);
-        rij(n + ", same value", "MaxTerm1", "500", weg, "500", Toets::NaarAntwoord, "500", false);
-        rij(n + ", digits capped", "CijfersNaDeKomma", "", weg, "7", Toets::MetEnter, "3", true);
-        rij(n + ", timer", "TimerMinuten", "", weg, "5", Toets::MetEnter, "5", true);
+        rij(n + ", left untouched", Naam::MaxTerm1, "", weg, "", Toets::NaarAntwoord, "10", false);
+        rij(n + ", invalid entry", Naam::MaxTerm1, "500", weg, "a", Toets::NaarAntwoord, "500", false);
+        rij(n + ", invalid entry by Enter", Naam::MaxTerm2, "500", weg, "a", Toets::MetEnter, "500", false);
+        rij(n + ", new value", Naam::MaxTerm2, "", weg, "4", Toets::MetEnter, "4", true);
+        rij(n + ", same value", Naam::MaxTerm1, "500", weg, "500", Toets::NaarAntwoord, "500", false);
+        rij(n + ", digits capped", Naam::CijfersNaDeKomma, "", weg, "7", Toets::MetEnter, "3", true);
+        rij(n + ", timer", Naam::TimerMinuten, "", weg, "5", Toets::MetEnter, "5", true);
     }
-    rij("right button then a click, digits capped", "CijfersNaDeKomma", "", Weg::RechtsDanKlik, "7", Toets::MetEnter,
+    rij("right button then a click, digits capped", Naam::CijfersNaDeKomma, "", Weg::RechtsDanKlik, "7", Toets::MetEnter,
         "3", true);
     // '7' over a saved '3' is a change, though it is capped to '3' again.
-    rij("digits compared before the cap", "CijfersNaDeKomma", "3", Weg::Klik, "7", Toets::MetEnter, "3", true);
-    rij("right button then a click, same value", "MaxTerm1", "", Weg::RechtsDanKlik, "10", Toets::MetEnter, "10", false);
+    rij("digits compared before the cap", Naam::CijfersNaDeKomma, "3", Weg::Klik, "7", Toets::MetEnter, "3", true);
+    rij("right button then a click, same value", Naam::MaxTerm1, "", Weg::RechtsDanKlik, "10", Toets::MetEnter, "10", false);
 }
 
 // However the mouse brings the focus into a settings field, the field goes
@@ -237,7 +237,7 @@ void TstInstellingen::elkeWegNaarBinnen()
     QCOMPARE(invoerveld->text(), getoond);
     QCOMPARE(v.stand(), (herstart ? QStringList{"1", "0", "10"} : stand));
     QCOMPARE(v.sommen() != sommen, herstart);
-    QCOMPARE(!v.zoek<QPushButton>("Startknop")->isHidden(), veld == "TimerMinuten");
+    QCOMPARE(!v.zoek<QPushButton>(Naam::Startknop)->isHidden(), veld == Naam::TimerMinuten);
 }
 
 void TstInstellingen::geenDrops_data()
@@ -251,7 +251,7 @@ void TstInstellingen::geenDrops()
     QFETCH(QString, veld);
     Venster v;
     QVERIFY(v.toon());
-    v.klik("GeheleGetallen");
+    v.klik(Naam::GeheleGetallen);
     ReeksVerder(v);
     const QStringList stand = v.stand();
     auto* invoerveld = v.zoek<QLineEdit>(veld);
@@ -270,7 +270,7 @@ void TstInstellingen::geenDrops()
     QTest::mouseClick(v.antwoord(5), Qt::LeftButton);
     QCOMPARE(invoerveld->text(), voor);
     QCOMPARE(v.stand(), stand);
-    QVERIFY(v.zoek<QPushButton>("Startknop")->isHidden());
+    QVERIFY(v.zoek<QPushButton>(Naam::Startknop)->isHidden());
 }
 
 // Right-clicking a field while another one's entry makes a new sheet: the
@@ -280,11 +280,11 @@ void TstInstellingen::geenMenuOpVeldZonderFocus()
 {
     Venster v;
     QVERIFY(v.toon());
-    v.instel("TimerMinuten", "2");
-    auto* max1 = v.zoek<QLineEdit>("MaxTerm1");
+    v.instel(Naam::TimerMinuten, "2");
+    auto* max1 = v.zoek<QLineEdit>(Naam::MaxTerm1);
     QTest::mouseClick(max1, Qt::LeftButton);
     QTest::keyClicks(max1, "7");
-    auto* timer = v.zoek<QLineEdit>("TimerMinuten");
+    auto* timer = v.zoek<QLineEdit>(Naam::TimerMinuten);
     QTest::mouseClick(v.form()->windowHandle(), Qt::RightButton, {}, timer->mapTo(v.form(), timer->rect().center()));
     QCOMPARE(max1->text(), QStringLiteral("7"));
     QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
@@ -299,10 +299,10 @@ void TstInstellingen::tweedeKlikHoudtBewaardeTekst()
 {
     Venster v;
     QVERIFY(v.toon());
-    v.klik("VermenigvuldigtalGroterDanVermenigvuldiger");
+    v.klik(Naam::VermenigvuldigtalGroterDanVermenigvuldiger);
     ReeksVerder(v);
     const QStringList stand = v.stand();
-    auto* veld = v.zoek<QLineEdit>("MaxTerm1");
+    auto* veld = v.zoek<QLineEdit>(Naam::MaxTerm1);
     QTest::mouseClick(veld, Qt::LeftButton);
     QTest::keyClicks(veld, "5");
     QTest::mouseClick(veld, Qt::LeftButton);
@@ -331,14 +331,14 @@ void TstInstellingen::veldZonderBinnenkomstWordtNietVerlaten()
 {
     Venster v;
     QVERIFY(v.toon());
-    v.klik("VermenigvuldigtalGroterDanVermenigvuldiger");
-    v.instel("MaxTerm2", "7");
-    auto* max1 = v.zoek<QLineEdit>("MaxTerm1");
+    v.klik(Naam::VermenigvuldigtalGroterDanVermenigvuldiger);
+    v.instel(Naam::MaxTerm2, "7");
+    auto* max1 = v.zoek<QLineEdit>(Naam::MaxTerm1);
     QTest::mouseClick(max1, Qt::LeftButton);
     QTest::keyClicks(max1, "12");
 
     ZaaiWillekeurigMet(99);
-    QTest::mouseClick(v.zoek("MaxTerm2"), Qt::LeftButton);
+    QTest::mouseClick(v.zoek(Naam::MaxTerm2), Qt::LeftButton);
 
     SomInstellingen s;
     s.MaxTerm1 = 12;
@@ -361,9 +361,9 @@ void TstInstellingen::leegVeldBijNieuwBlad()
 {
     Venster v;
     QVERIFY(v.toon());
-    v.instel("MaxTerm1", "2");
-    v.instel("MaxTerm2", "2");
-    auto* veld = v.zoek<QLineEdit>("MaxTerm1");
+    v.instel(Naam::MaxTerm1, "2");
+    v.instel(Naam::MaxTerm2, "2");
+    auto* veld = v.zoek<QLineEdit>(Naam::MaxTerm1);
     QTest::mouseClick(veld, Qt::LeftButton);
     QVERIFY(veld->text().isEmpty());
 
@@ -400,24 +400,24 @@ void TstInstellingen::binnengaanVerbergtVolgende()
     QFETCH(QString, veld);
     Venster v;
     QVERIFY(v.toon());
-    v.klik("GeheleGetallen");
-    v.klik("Kontroleer");
-    QVERIFY(!v.zoek<QPushButton>("VolgendeOefening")->isHidden());
+    v.klik(Naam::GeheleGetallen);
+    v.klik(Naam::Kontroleer);
+    QVERIFY(!v.zoek<QPushButton>(Naam::VolgendeOefening)->isHidden());
     QTest::mouseClick(v.zoek(veld), Qt::LeftButton);
-    QVERIFY(v.zoek<QPushButton>("VolgendeOefening")->isHidden());
+    QVERIFY(v.zoek<QPushButton>(Naam::VolgendeOefening)->isHidden());
 }
 
 void TstInstellingen::tekenkeuze_data()
 {
     QTest::addColumn<QStringList>("kliks");
     QTest::addColumn<QString>("aangevinkt");
-    QTest::newRow("only negative") << QStringList{"Negatief"} << "Negatief";
-    QTest::newRow("negative twice") << QStringList{"Negatief", "Negatief"} << "Positief";
-    QTest::newRow("positive again") << QStringList{"Positief"} << "Positief";
-    QTest::newRow("both") << QStringList{"PositiefNegatief"} << "PositiefNegatief";
-    QTest::newRow("negative then both") << QStringList{"Negatief", "PositiefNegatief"} << "PositiefNegatief";
-    QTest::newRow("both then positive") << QStringList{"PositiefNegatief", "Positief"} << "Positief";
-    QTest::newRow("both twice") << QStringList{"PositiefNegatief", "PositiefNegatief"} << "Positief";
+    QTest::newRow("only negative") << QStringList{Naam::Negatief} << QString(Naam::Negatief);
+    QTest::newRow("negative twice") << QStringList{Naam::Negatief, Naam::Negatief} << QString(Naam::Positief);
+    QTest::newRow("positive again") << QStringList{Naam::Positief} << QString(Naam::Positief);
+    QTest::newRow("both") << QStringList{Naam::PositiefNegatief} << QString(Naam::PositiefNegatief);
+    QTest::newRow("negative then both") << QStringList{Naam::Negatief, Naam::PositiefNegatief} << QString(Naam::PositiefNegatief);
+    QTest::newRow("both then positive") << QStringList{Naam::PositiefNegatief, Naam::Positief} << QString(Naam::Positief);
+    QTest::newRow("both twice") << QStringList{Naam::PositiefNegatief, Naam::PositiefNegatief} << QString(Naam::Positief);
 }
 
 void TstInstellingen::tekenkeuze()
@@ -432,7 +432,7 @@ void TstInstellingen::tekenkeuze()
         v.klik(klik);
         QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
     }
-    for (const char* vak : {"Positief", "Negatief", "PositiefNegatief"})
+    for (const QString& vak : QStringList{Naam::Positief, Naam::Negatief, Naam::PositiefNegatief})
         QCOMPARE(v.zoek<QCheckBox>(vak)->isChecked(), aangevinkt == vak);
 }
 
@@ -442,8 +442,8 @@ void TstInstellingen::wijzigingDoorProgrammaTeltAlsKlik()
     Venster v;
     QVERIFY(v.toon());
     ReeksVerder(v);
-    v.zoek<QCheckBox>("Negatief")->setChecked(true);
-    QVERIFY(!v.zoek<QCheckBox>("Positief")->isChecked());
+    v.zoek<QCheckBox>(Naam::Negatief)->setChecked(true);
+    QVERIFY(!v.zoek<QCheckBox>(Naam::Positief)->isChecked());
     QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
     for (int rij = 1; rij <= 10; ++rij)
         QVERIFY(v.term1(rij)->text().toInt() <= 0);
@@ -453,7 +453,7 @@ void TstInstellingen::heelVinkjeIsKlikbaar()
 {
     Venster v;
     QVERIFY(v.toon());
-    auto* negatief = v.zoek<QCheckBox>("Negatief");
+    auto* negatief = v.zoek<QCheckBox>(Naam::Negatief);
     QTest::mouseClick(negatief, Qt::LeftButton, {}, QPoint(negatief->width() - 3, negatief->height() / 2));
     QVERIFY(negatief->isChecked());
 }
@@ -462,26 +462,26 @@ void TstInstellingen::geheleGetallen()
 {
     Venster v;
     QVERIFY(v.toon());
-    auto* cijfers = v.zoek<QLineEdit>("CijfersNaDeKomma");
+    auto* cijfers = v.zoek<QLineEdit>(Naam::CijfersNaDeKomma);
     ReeksVerder(v);
-    v.klik("GeheleGetallen");
+    v.klik(Naam::GeheleGetallen);
     QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
     QVERIFY(!cijfers->isHidden());
-    QVERIFY(!v.zoek("NaDeKomma")->isHidden());
+    QVERIFY(!v.zoek(Naam::NaDeKomma)->isHidden());
     QCOMPARE(cijfers->text(), QStringLiteral("0"));
     for (const QString& getal : AlleGetallen(v, 3))
         QVERIFY2(!getal.contains(','), qPrintable(getal));
 
-    v.instel("CijfersNaDeKomma", "2");
-    v.klik("GeheleGetallen");
+    v.instel(Naam::CijfersNaDeKomma, "2");
+    v.klik(Naam::GeheleGetallen);
     QVERIFY(cijfers->isHidden());
-    QVERIFY(v.zoek("NaDeKomma")->isHidden());
+    QVERIFY(v.zoek(Naam::NaDeKomma)->isHidden());
     QCOMPARE(cijfers->text(), QStringLiteral("2"));
     for (const QString& getal : AlleGetallen(v, 3))
         QVERIFY2(!getal.contains(','), qPrintable(getal));
 
     // The kept count counts again once decimals are back on.
-    v.klik("GeheleGetallen");
+    v.klik(Naam::GeheleGetallen);
     QVERIFY(AlleGetallen(v, 5).join(' ').contains(','));
 }
 
@@ -490,7 +490,7 @@ void TstInstellingen::ordening()
     Venster v;
     QVERIFY(v.toon());
     ReeksVerder(v);
-    v.klik("VermenigvuldigtalGroterDanVermenigvuldiger");
+    v.klik(Naam::VermenigvuldigtalGroterDanVermenigvuldiger);
     QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
     bool kleiner = false;
     const QStringList getallen = AlleGetallen(v, 10);
@@ -515,12 +515,12 @@ void TstInstellingen::sommenVolgenInstellingen_data()
     QTest::newRow("largest 0") << "0" << "0" << "" << "" << true << 0 << 0 << QStringLiteral("^0$");
     QTest::newRow("largest 12 and 3") << "12" << "3" << "" << "" << false << 0 << 12 << geheel;
     QTest::newRow("negative largest") << "-5" << "-5" << "" << "" << false << -5 << 0 << geheel;
-    QTest::newRow("only negative") << "10" << "10" << "Negatief" << "" << true << -10 << 0
+    QTest::newRow("only negative") << "10" << "10" << QString(Naam::Negatief) << "" << true << -10 << 0
                                    << QStringLiteral("^(-[1-9]\\d*|0)$");
-    QTest::newRow("both signs") << "10" << "10" << "PositiefNegatief" << "" << false << -10 << 10 << geheel;
+    QTest::newRow("both signs") << "10" << "10" << QString(Naam::PositiefNegatief) << "" << false << -10 << 10 << geheel;
     QTest::newRow("three decimals") << "10" << "10" << "" << "3" << true << 0 << 10
                                     << QStringLiteral("^\\d+(,\\d{1,3})?$");
-    QTest::newRow("negative decimals") << "10" << "10" << "Negatief" << "2" << true << -10 << 0
+    QTest::newRow("negative decimals") << "10" << "10" << QString(Naam::Negatief) << "2" << true << -10 << 0
                                        << QStringLiteral("^(-[1-9]\\d*|0)(,\\d{1,2})?$");
 }
 
@@ -537,16 +537,16 @@ void TstInstellingen::sommenVolgenInstellingen()
 
     Venster v;
     QVERIFY(v.toon());
-    v.instel("MaxTerm1", max1);
-    v.instel("MaxTerm2", max2, Toets::NaarAntwoord);
+    v.instel(Naam::MaxTerm1, max1);
+    v.instel(Naam::MaxTerm2, max2, Toets::NaarAntwoord);
     if (!teken.isEmpty())
         v.klik(teken);
     if (!decimalen.isEmpty()) {
-        v.klik("GeheleGetallen");
-        v.instel("CijfersNaDeKomma", decimalen);
+        v.klik(Naam::GeheleGetallen);
+        v.instel(Naam::CijfersNaDeKomma, decimalen);
     }
     if (!geordend)
-        v.klik("VermenigvuldigtalGroterDanVermenigvuldiger");
+        v.klik(Naam::VermenigvuldigtalGroterDanVermenigvuldiger);
 
     const QRegularExpression patroon(vorm);
     const QStringList getallen = AlleGetallen(v, 20);

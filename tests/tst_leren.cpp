@@ -25,15 +25,15 @@ private slots:
 
 namespace {
 
-const QString Tafels = QStringLiteral("Tafels");
-const QString HerhaalFouten = QStringLiteral("HerhaalFouten");
-const QString Feitenkaart = QStringLiteral("Feitenkaart");
+const QString Tafels = Naam::Tafels;
+const QString HerhaalFouten = Naam::HerhaalFouten;
+const QString Feitenkaart = Naam::Feitenkaart;
 
 // Moves the series on, so that a restart shows.
 void ReeksVerder(const Venster& v)
 {
-    v.klik(QStringLiteral("Kontroleer"));
-    v.klik(QStringLiteral("VolgendeOefening"));
+    v.klik(Naam::Kontroleer);
+    v.klik(Naam::VolgendeOefening);
 }
 
 QAbstractItemView* OpenKaart(const Venster& v)
@@ -99,7 +99,7 @@ void TstLeren::tafelsKiezen()
     ReeksVerder(v);
     v.instel(Tafels, invoer);
     QCOMPARE(v.zoek<QLineEdit>(Tafels)->text(), getoond);
-    QCOMPARE(v.tekst(QStringLiteral("Reeksteller")), reeks);
+    QCOMPARE(v.tekst(Naam::Reeksteller), reeks);
     if (tafels.isEmpty())
         return;
     for (int blad = 0; blad < 5; ++blad) {
@@ -112,7 +112,7 @@ void TstLeren::tafelsKiezen()
     }
     // Entering the same tables again is no change: the series goes on.
     v.instel(Tafels, getoond);
-    QCOMPARE(v.tekst(QStringLiteral("Reeksteller")), QStringLiteral("6"));
+    QCOMPARE(v.tekst(Naam::Reeksteller), QStringLiteral("6"));
 }
 
 // Tables mean nothing for numbers with decimals: the field is off then,
@@ -122,14 +122,14 @@ void TstLeren::tafelsEnkelBijGeheleGetallen()
     Venster v;
     QVERIFY(v.toon());
     v.instel(Tafels, QStringLiteral("9"));
-    v.klik(QStringLiteral("GeheleGetallen"));
+    v.klik(Naam::GeheleGetallen);
     QVERIFY(!v.zoek<QLineEdit>(Tafels)->isEnabled());
-    v.instel(QStringLiteral("CijfersNaDeKomma"), QStringLiteral("2"));
+    v.instel(Naam::CijfersNaDeKomma, QStringLiteral("2"));
     bool zonderNegen = false;
     for (int rij = 1; rij <= 10; ++rij)
         zonderNegen = zonderNegen || (!v.term1(rij)->text().startsWith('9') && !v.term2(rij)->text().startsWith('9'));
     QVERIFY2(zonderNegen, qPrintable(v.sommen().join(' ')));
-    v.klik(QStringLiteral("GeheleGetallen"));
+    v.klik(Naam::GeheleGetallen);
     QVERIFY(v.zoek<QLineEdit>(Tafels)->isEnabled());
     for (int rij = 1; rij <= 10; ++rij)
         QVERIFY(v.term1(rij)->text() == QLatin1String("9") || v.term2(rij)->text() == QLatin1String("9"));
@@ -141,8 +141,8 @@ void TstLeren::gemisteSommenKomenTerug()
 {
     Venster v;
     QVERIFY(v.toon());
-    v.instel(QStringLiteral("MaxTerm1"), QStringLiteral("999"));
-    v.instel(QStringLiteral("MaxTerm2"), QStringLiteral("999"));
+    v.instel(Naam::MaxTerm1, QStringLiteral("999"));
+    v.instel(Naam::MaxTerm2, QStringLiteral("999"));
     v.klik(HerhaalFouten);
     const QStringList gemist = v.sommen();
     ReeksVerder(v);
@@ -180,8 +180,8 @@ void TstLeren::kaartNaEenBlad()
     v.zetSom(3, QStringLiteral("3"), QStringLiteral("7"));
     v.typ(1, QStringLiteral("56"));
     v.typ(2, QStringLiteral("21"));
-    v.klik(QStringLiteral("Kontroleer"));
-    v.klik(QStringLiteral("Kontroleer"));
+    v.klik(Naam::Kontroleer);
+    v.klik(Naam::Kontroleer);
 
     QAbstractItemView* kaart = OpenKaart(v);
     QVERIFY(kaart);
@@ -202,7 +202,7 @@ void TstLeren::kaartNaEenBlad()
     // The map follows a new check while it is open.
     QTest::keyClick(kaart, Qt::Key_Escape);
     v.typ(2, QStringLiteral("-21"));
-    v.klik(QStringLiteral("Kontroleer"));
+    v.klik(Naam::Kontroleer);
     kaart = OpenKaart(v);
     QCOMPARE(Cel(kaart, 7, 3), QStringLiteral("7 keer 3: 1 keer goed, 1 keer fout"));
     QCOMPARE(Cel(kaart, 7, 8), QStringLiteral("7 keer 8: 1 keer goed, 0 keer fout"));
@@ -225,7 +225,7 @@ void TstLeren::kaartMetGroteGetallen()
     v.zetSom(1, QStringLiteral("15"), QStringLiteral("4"));
     v.zetSom(2, QStringLiteral("250"), QStringLiteral("4"));
     v.zetSom(3, QStringLiteral("31"), QStringLiteral("4"));
-    v.klik(QStringLiteral("Kontroleer"));
+    v.klik(Naam::Kontroleer);
     QAbstractItemView* kaart = OpenKaart(v);
     const QStringList rijen = Koppen(kaart->model(), Qt::Vertical);
     QCOMPARE(rijen.size(), 22);
@@ -250,7 +250,7 @@ void TstLeren::kaartSluitMetEscape()
     QCOMPARE(v.antwoord(4)->text(), QStringLiteral("12"));
 
     QTest::keyClick(v.antwoord(4), Qt::Key_F2);
-    auto* volgende = v.zoek<QPushButton>(QStringLiteral("VolgendeOefening"));
+    auto* volgende = v.zoek<QPushButton>(Naam::VolgendeOefening);
     QVERIFY(volgende->isVisible());
     QWidget* controleer = QApplication::focusWidget();
     OpenKaart(v);
@@ -259,9 +259,9 @@ void TstLeren::kaartSluitMetEscape()
     QVERIFY(volgende->isVisible());
 
     // The button opens and closes the map as well.
-    v.klik(QStringLiteral("Kaartknop"));
+    v.klik(Naam::Kaartknop);
     QVERIFY(kaart->isVisible());
-    v.klik(QStringLiteral("Kaartknop"));
+    v.klik(Naam::Kaartknop);
     QVERIFY(!kaart->isVisible());
 }
 

@@ -62,8 +62,8 @@ void TstOefenblad::sommenVolgenDeStandaard()
             QCOMPARE(v.term1(rij)->text(), QString::number(a));
             gezien << a << b;
         }
-        v.klik("Kontroleer");
-        v.klik("VolgendeOefening");
+        v.klik(Naam::Kontroleer);
+        v.klik(Naam::VolgendeOefening);
     }
     QCOMPARE(gezien.size(), 11);
 }
@@ -97,14 +97,14 @@ void TstOefenblad::oordeelInHetVenster()
     Venster v;
     QVERIFY(v.toon());
     if (decimalen)
-        v.klik("GeheleGetallen");
+        v.klik(Naam::GeheleGetallen);
     v.zetSom(4, term1, term2);
     v.typ(4, antwoord);
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     QCOMPARE(v.kontrol(4)->text(), oordeel);
     const QColor kleur = oordeel == "GOED" ? QColor(0, 128, 0) : QColor(255, 0, 0);
     QCOMPARE(v.kontrol(4)->palette().color(QPalette::WindowText), kleur);
-    QVERIFY(!v.zoek<QPushButton>("VolgendeOefening")->isHidden());
+    QVERIFY(!v.zoek<QPushButton>(Naam::VolgendeOefening)->isHidden());
 }
 
 void TstOefenblad::puntenOverDeReeks()
@@ -112,18 +112,18 @@ void TstOefenblad::puntenOverDeReeks()
     Venster v;
     QVERIFY(v.toon());
     BeantwoordBlad(v, 7);
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     QCOMPARE(v.stand(), (QStringList{"1", "7", "10"}));
 
     // Correcting two answers replaces the sheet's points.
     BeantwoordBlad(v, 9);
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     QCOMPARE(v.stand(), (QStringList{"1", "9", "10"}));
 
-    v.klik("VolgendeOefening");
+    v.klik(Naam::VolgendeOefening);
     QCOMPARE(v.stand(), (QStringList{"2", "9", "20"}));
     BeantwoordBlad(v, 4);
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     QCOMPARE(v.stand(), (QStringList{"2", "13", "20"}));
 }
 
@@ -132,8 +132,8 @@ void TstOefenblad::controleerTweemaalTeltEenmaal()
     Venster v;
     QVERIFY(v.toon());
     BeantwoordBlad(v, 3);
-    v.klik("Kontroleer");
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
+    v.klik(Naam::Kontroleer);
     QCOMPARE(v.stand(), (QStringList{"1", "3", "10"}));
 }
 
@@ -161,7 +161,7 @@ void TstOefenblad::enterGaatNaarVolgendeRij()
     }
     QStringList verwacht;
     for (int rij : {2, 3, 4, 5, 6, 7, 8, 9, 10, 1})
-        verwacht << QStringLiteral("Oef%1Result").arg(rij);
+        verwacht << Naam::Result(rij);
     QCOMPARE(bezocht, verwacht);
 
     // Enter only moves on; it checks nothing.
@@ -202,7 +202,7 @@ void TstOefenblad::eersteRijHoudtSelectie()
     QVERIFY(v.toon());
     v.typ(rij, "123");
     v.antwoord(rij)->selectAll();
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     QCOMPARE(v.antwoord(rij)->hasSelectedText(), gehouden);
 }
 
@@ -213,11 +213,11 @@ void TstOefenblad::enterOpControleer()
     QVERIFY(v.toon());
     v.zetSom(1, "7", "8");
     v.typ(1, "56");
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     QCOMPARE(v.kontrol(1)->text(), QStringLiteral("GOED"));
     v.zetSom(1, "7", "9");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), v.zoek("Kontroleer"));
+    QCOMPARE(QApplication::focusWidget(), v.zoek(Naam::Kontroleer));
     QCOMPARE(v.kontrol(1)->text(), QStringLiteral("FOUT"));
 }
 
@@ -246,7 +246,7 @@ void TstOefenblad::verlatenMaaktNetjes()
     QVERIFY(v.toon());
     v.typ(3, getypt);
     if (weg == "CONTROLEER")
-        v.klik("Kontroleer");
+        v.klik(Naam::Kontroleer);
     else
         QTest::keyClick(v.antwoord(3), weg == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
     QVERIFY(QApplication::focusWidget() != v.antwoord(3));
@@ -258,13 +258,13 @@ void TstOefenblad::klikMaaktLeegEnVerbergtVolgende()
     Venster v;
     QVERIFY(v.toon());
     v.typ(5, "17");
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     const QString oordeel = v.kontrol(5)->text();
-    QVERIFY(!v.zoek<QPushButton>("VolgendeOefening")->isHidden());
+    QVERIFY(!v.zoek<QPushButton>(Naam::VolgendeOefening)->isHidden());
 
     QTest::mouseClick(v.antwoord(5), Qt::LeftButton);
     QVERIFY(v.antwoord(5)->text().isEmpty());
-    QVERIFY(v.zoek<QPushButton>("VolgendeOefening")->isHidden());
+    QVERIFY(v.zoek<QPushButton>(Naam::VolgendeOefening)->isHidden());
     QCOMPARE(v.kontrol(5)->text(), oordeel);
 }
 
@@ -273,14 +273,14 @@ void TstOefenblad::volgendeOefeningMaaktNieuwBlad()
     Venster v;
     QVERIFY(v.toon());
     BeantwoordBlad(v, 10);
-    v.klik("Kontroleer");
-    v.klik("VolgendeOefening");
+    v.klik(Naam::Kontroleer);
+    v.klik(Naam::VolgendeOefening);
     for (int rij = 1; rij <= 10; ++rij) {
         QVERIFY(v.antwoord(rij)->text().isEmpty());
         QVERIFY(v.kontrol(rij)->text().isEmpty());
     }
     QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
-    QVERIFY(v.zoek<QPushButton>("VolgendeOefening")->isHidden());
+    QVERIFY(v.zoek<QPushButton>(Naam::VolgendeOefening)->isHidden());
 }
 
 void TstOefenblad::ongedaanMakenOpNieuwBlad_data()
@@ -299,8 +299,8 @@ void TstOefenblad::ongedaanMakenOpNieuwBlad()
     QVERIFY(v.toon());
     for (int blad = 0; blad < bladen; ++blad) {
         BeantwoordBlad(v, 5);
-        v.klik("Kontroleer");
-        v.klik("VolgendeOefening");
+        v.klik(Naam::Kontroleer);
+        v.klik(Naam::VolgendeOefening);
     }
     for (int rij = 1; rij <= 10; ++rij) {
         QLineEdit* veld = v.antwoord(rij);

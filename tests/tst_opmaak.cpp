@@ -98,7 +98,7 @@ QString Verschil(const QStringList& oud, const QStringList& nieuw)
 // follows the font's line spacing as well (Debian 12's Liberation fonts 1.07
 // give 94 where Debian 13's 2.1 give 90), so the description holds the
 // lines the text takes; the test checks that the height is the text's.
-const QStringList HoogteVolgtTekst{QStringLiteral("Label45")};
+const QStringList HoogteVolgtTekst{Naam::Label45};
 
 int Regels(const QLabel& label)
 {
@@ -162,8 +162,8 @@ void TstOpmaak::cleanupTestCase()
 void TstOpmaak::opmaak_data()
 {
     QTest::addColumn<QString>("sectie");
-    QTest::newRow("main window") << "Form1";
-    QTest::newRow("print dialog") << "PrintDialoog1";
+    QTest::newRow("main window") << QString(Naam::Form1);
+    QTest::newRow("print dialog") << QString(Naam::PrintDialoog1);
 }
 
 void TstOpmaak::opmaak()
@@ -171,7 +171,7 @@ void TstOpmaak::opmaak()
     QFETCH(QString, sectie);
 
     QStringList live;
-    if (sectie == QLatin1String("Form1")) {
+    if (sectie == Naam::Form1) {
         // As the program shows it: built, shown and active, the first sheet made.
         Venster v;
         QVERIFY(v.toon());

@@ -65,7 +65,7 @@ void TstPrintdialoog::eersteActivatie()
     dialoog->show();
     QVERIFY(QTest::qWaitForWindowActive(dialoog));
 
-    auto* titel = dialoog->findChild<QLineEdit*>("Edit1");
+    auto* titel = dialoog->findChild<QLineEdit*>(Naam::Edit1);
     QCOMPARE(QApplication::focusWidget(), titel);
     QCOMPARE(titel->selectedText(), QStringLiteral("Oefening"));
     QVERIFY(!overdracht.PrintKlaar);
@@ -92,7 +92,7 @@ void TstPrintdialoog::tabvolgorde()
         volgorde << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(volgorde, (QStringList{"Edit1", "CheckBox1", "OKKnop", "CancelKnop", "Edit1"}));
+    QCOMPARE(volgorde, (QStringList{Naam::Edit1, Naam::CheckBox1, Naam::OKKnop, Naam::CancelKnop, Naam::Edit1}));
 }
 
 void TstPrintdialoog::overdracht_data()
@@ -185,8 +185,8 @@ void TstPrintdialoog::hoofdvensterDichtTerwijlOpen()
     QVERIFY(!v.form()->isEnabled());
 
     // The main window takes no clicks: no check, no second dialog.
-    v.klik("Kontroleer");
-    v.klik("Image3");
+    v.klik(Naam::Kontroleer);
+    v.klik(Naam::Image3);
     QCOMPARE(v.kontrol(2)->text(), QString());
     QCOMPARE(OpenDialoog(), dialoog);
     QCOMPARE(v.sommen(), sommen);
@@ -215,8 +215,8 @@ void TstPrintdialoog::elkeKlikEenNieuweDialoog()
 
     TPrintDialoog1* tweede = OpenPrintdialoog(v);
     QVERIFY(tweede);
-    QCOMPARE(tweede->findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("Oefening"));
-    QVERIFY(!tweede->findChild<QCheckBox*>("CheckBox1")->isChecked());
+    QCOMPARE(tweede->findChild<QLineEdit*>(Naam::Edit1)->text(), QStringLiteral("Oefening"));
+    QVERIFY(!tweede->findChild<QCheckBox*>(Naam::CheckBox1)->isChecked());
     QCOMPARE(v.form()->Printstand().PrintTitel, QStringLiteral("Oefening"));
     Bedien(tweede, {"cancel"});
     QTRY_VERIFY(v.form()->isEnabled());

@@ -326,7 +326,7 @@ void TstPrintsysteem::netwerkprinter()
             QTRY_COMPARE_WITH_TIMEOUT(Opdrachtwaarde(opdracht, "job-state"), QString::number(IPP_JSTATE_COMPLETED), 60000);
         QCOMPARE(Opdrachtwaarde(nu.last() - 1, "sides"), zijden);
         QCOMPARE(kiezer.Foutmeldingen, QStringList());
-        QCOMPARE(v.zoek<QTextEdit>("Help")->toPlainText(),
+        QCOMPARE(v.zoek<QTextEdit>(Naam::Help)->toPlainText(),
                  QStringLiteral("Het werkblad en één oplossingenblad naar de printer '%1' gestuurd.").arg(wachtrij));
         return;
     }
@@ -356,7 +356,7 @@ void TstPrintsysteem::klassenset()
     // CUPS leaves out the copies of a job of one.
     QVERIFY2(QStringList({"", "1"}).contains(Opdrachtwaarde(nu.last(), "copies")),
              qPrintable(Opdrachtwaarde(nu.last(), "copies")));
-    QTRY_COMPARE(v.zoek<QTextEdit>("Help")->toPlainText(),
+    QTRY_COMPARE(v.zoek<QTextEdit>(Naam::Help)->toPlainText(),
                  QStringLiteral("30 werkbladen en één oplossingenblad naar de printer 'Maalvink_Proef' gestuurd."));
 
     kiezer.Gekozen = false;

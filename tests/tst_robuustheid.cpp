@@ -31,17 +31,17 @@ private slots:
 
 namespace {
 
-const char* const Doelen[] = {
-    "MaxTerm1", "MaxTerm2", "TimerMinuten", "CijfersNaDeKomma", "Positief", "Negatief", "PositiefNegatief",
-    "GeheleGetallen", "VermenigvuldigtalGroterDanVermenigvuldiger", "Kontroleer", "VolgendeOefening",
-    "Oef1Result", "Oef2Result", "Oef5Result", "Oef9Result", "Oef10Result", "Help", "Image3", "Image1",
-    "Startknop", "OKKnop1", "Panel3", "OKKnop", "Info", "Label6", "Reeksteller", "Groep1", "Panel2",
+const QString Doelen[] = {
+    Naam::MaxTerm1, Naam::MaxTerm2, Naam::TimerMinuten, Naam::CijfersNaDeKomma, Naam::Positief, Naam::Negatief, Naam::PositiefNegatief,
+    Naam::GeheleGetallen, Naam::VermenigvuldigtalGroterDanVermenigvuldiger, Naam::Kontroleer, Naam::VolgendeOefening,
+    Naam::Result(1), Naam::Result(2), Naam::Result(5), Naam::Result(9), Naam::Result(10), Naam::Help, Naam::Image3, Naam::Image1,
+    Naam::Startknop, Naam::OKKnop1, Naam::Panel3, Naam::OKKnop, Naam::Info, Naam::Label6, Naam::Reeksteller, Naam::Groep1, Naam::Panel2,
 };
 
 const char* const Invoer[] = {"1", "2", "3", "5", "7", "0", "12", "-", "-1", ",", ".", "e", "a", " ", "$F", "-4",
                              "999999"};
 
-const char* const Instelvelden[] = {"MaxTerm1", "MaxTerm2", "TimerMinuten", "CijfersNaDeKomma"};
+const QString Instelvelden[] = {Naam::MaxTerm1, Naam::MaxTerm2, Naam::TimerMinuten, Naam::CijfersNaDeKomma};
 
 // The test's own reading of the texts, independent of the program's parsers.
 const QRegularExpression HeelGetal(QStringLiteral("^ *[+-]?([0-9]+|(\\$|0[xX]|[xX])[0-9A-Fa-f]+)$"));
@@ -58,7 +58,7 @@ bool Leest(const QRegularExpression& vorm, const QString& tekst)
 // window manager, or a click that activates the disabled main window.
 void BeantwoordDialoog(QWidget* dialoog, const Venster& v, QRandomGenerator& toeval)
 {
-    const char* const besturingen[] = {"Edit1", "CheckBox1", "OKKnop", "CancelKnop"};
+    const QString besturingen[] = {Naam::Edit1, Naam::CheckBox1, Naam::OKKnop, Naam::CancelKnop};
     switch (toeval.bounded(5)) {
     case 0:
         QTest::mouseClick(dialoog->findChild<QWidget*>(besturingen[toeval.bounded(4)]), Qt::LeftButton);
@@ -101,24 +101,24 @@ const QRegularExpression Percentage(QStringLiteral("^(100|[0-9]{1,2}(,[0-9])?)$"
 // The states of a timed run: practice, running, results, stopping.
 QString WedstrijdBeloftes(const Venster& v)
 {
-    const bool klok = !v.zoek("KlokVenster")->isHidden();
-    const bool reset = !v.zoek("OKKnop1")->isHidden();
-    const bool uitslag = !v.zoek("Panel3")->isHidden();
-    const bool instellingen = v.zoek("Instellingen")->isEnabledTo(v.form());
-    const bool blad = v.zoek("Panel1")->isEnabledTo(v.form());
-    const bool controleer = !v.zoek("Kontroleer")->isHidden();
+    const bool klok = !v.zoek(Naam::KlokVenster)->isHidden();
+    const bool reset = !v.zoek(Naam::OKKnop1)->isHidden();
+    const bool uitslag = !v.zoek(Naam::Panel3)->isHidden();
+    const bool instellingen = v.zoek(Naam::Instellingen)->isEnabledTo(v.form());
+    const bool blad = v.zoek(Naam::Panel1)->isEnabledTo(v.form());
+    const bool controleer = !v.zoek(Naam::Kontroleer)->isHidden();
     if (klok != reset || instellingen == klok)
         return QStringLiteral("clock %1, RESET %2, settings enabled %3").arg(klok).arg(reset).arg(instellingen);
     if (uitslag == blad || uitslag == controleer || (uitslag && !reset))
         return QStringLiteral("results %1, sheet enabled %2, CONTROLEER %3").arg(uitslag).arg(blad).arg(controleer);
-    if (uitslag && (v.zoek<QTimer>("Timer1")->isActive() || !v.zoek("VolgendeOefening")->isHidden()))
+    if (uitslag && (v.zoek<QTimer>(Naam::Timer1)->isActive() || !v.zoek(Naam::VolgendeOefening)->isHidden()))
         return QStringLiteral("results with the timer or VOLGENDE OEFENING still going");
-    if (!Leest(Kloktekst, v.tekst("KlokVenster")))
-        return QStringLiteral("the clock reads '%1'").arg(v.tekst("KlokVenster"));
+    if (!Leest(Kloktekst, v.tekst(Naam::KlokVenster)))
+        return QStringLiteral("the clock reads '%1'").arg(v.tekst(Naam::KlokVenster));
     if (uitslag) {
-        const QString behaald = v.tekst("Label48");
-        const QString gemaakt = v.tekst("Label49");
-        const QString deel = v.tekst("Label51");
+        const QString behaald = v.tekst(Naam::Label48);
+        const QString gemaakt = v.tekst(Naam::Label49);
+        const QString deel = v.tekst(Naam::Label51);
         if (!Leest(Teller, behaald) || !Leest(Teller, gemaakt) || behaald.toInt() > gemaakt.toInt()
             || !Leest(Percentage, deel))
             return QStringLiteral("results %1 of %2, %3 %").arg(behaald, gemaakt, deel);
@@ -130,7 +130,7 @@ QString WedstrijdBeloftes(const Venster& v)
 // print did, and the focus is never left on a control that cannot be seen.
 QString HulpBeloftes(const Venster& v)
 {
-    auto* help = v.zoek<QTextEdit>("Help");
+    auto* help = v.zoek<QTextEdit>(Naam::Help);
     const QString tekst = help->toPlainText();
     if (!help->isReadOnly())
         return QStringLiteral("the help box can be typed into");
@@ -155,16 +155,16 @@ QString HulpBeloftes(const Venster& v)
 QString Beloftes(const Venster& v)
 {
     QWidget* focus = QApplication::focusWidget();
-    for (const char* naam : Instelvelden) {
+    for (const QString& naam : Instelvelden) {
         auto* veld = v.zoek<QLineEdit>(naam);
         if (veld != focus && !Leest(HeelGetal, veld->text()))
             return QStringLiteral("%1 left as '%2'").arg(naam, veld->text());
     }
-    auto* cijfers = v.zoek<QLineEdit>("CijfersNaDeKomma");
+    auto* cijfers = v.zoek<QLineEdit>(Naam::CijfersNaDeKomma);
     if (cijfers != focus && !Leest(QRegularExpression(QStringLiteral("^[0-3]$")), cijfers->text()))
         return QStringLiteral("digits after the comma accepted as '%1'").arg(cijfers->text());
     int tekens = 0;
-    for (const char* naam : {"Positief", "Negatief", "PositiefNegatief"})
+    for (const QString& naam : QStringList{Naam::Positief, Naam::Negatief, Naam::PositiefNegatief})
         tekens += v.zoek<QCheckBox>(naam)->isChecked() ? 1 : 0;
     if (tekens != 1)
         return QStringLiteral("%1 sign boxes checked").arg(tekens);
@@ -227,7 +227,7 @@ void TstRobuustheid::willekeurigGebruik()
 
     Venster v;
     QVERIFY(v.toon());
-    auto* timer = v.zoek<QTimer>("Timer1");
+    auto* timer = v.zoek<QTimer>(Naam::Timer1);
     timer->setInterval(24 * 3600 * 1000);
     // Error boxes are noted and closed; the printer setup is mostly
     // cancelled, sometimes sent to a PDF file.
@@ -235,7 +235,7 @@ void TstRobuustheid::willekeurigGebruik()
     QTemporaryDir map;
 
     QWindow* venster = v.form()->windowHandle();
-    const auto doel = [&] { return v.zoek(QString::fromLatin1(Doelen[toeval.bounded(int(std::size(Doelen)))])); };
+    const auto doel = [&] { return v.zoek(Doelen[toeval.bounded(int(std::size(Doelen)))]); };
     const auto plek = [&](QWidget* widget) {
         return widget->mapTo(v.form(), QPoint(toeval.bounded(widget->width()), toeval.bounded(widget->height())));
     };

@@ -116,18 +116,18 @@ void TstSchermlezer::rolInHetVenster_data()
     QTest::addColumn<QString>("naam");
     QTest::addColumn<int>("rol");
 
-    QTest::newRow("main window") << "Form1" << int(QAccessible::Window);
-    QTest::newRow("sheet panel") << "Panel1" << int(QAccessible::Pane);
-    QTest::newRow("points panel") << "Panel2" << int(QAccessible::Pane);
-    QTest::newRow("results panel") << "Panel3" << int(QAccessible::Pane);
-    QTest::newRow("About panel") << "Info" << int(QAccessible::Pane);
-    QTest::newRow("kind of numbers panel") << "Groep1" << int(QAccessible::Pane);
-    QTest::newRow("settings group") << "Instellingen" << int(QAccessible::Grouping);
-    QTest::newRow("signs group") << "RadioGroup1" << int(QAccessible::Grouping);
-    QTest::newRow("stop picture") << "Image4" << int(QAccessible::Button);
-    QTest::newRow("printer picture") << "Image3" << int(QAccessible::Button);
-    QTest::newRow("info picture") << "Image1" << int(QAccessible::Button);
-    QTest::newRow("icon on the About panel") << "Image2" << int(QAccessible::Graphic);
+    QTest::newRow("main window") << QString(Naam::Form1) << int(QAccessible::Window);
+    QTest::newRow("sheet panel") << QString(Naam::Panel1) << int(QAccessible::Pane);
+    QTest::newRow("points panel") << QString(Naam::Panel2) << int(QAccessible::Pane);
+    QTest::newRow("results panel") << QString(Naam::Panel3) << int(QAccessible::Pane);
+    QTest::newRow("About panel") << QString(Naam::Info) << int(QAccessible::Pane);
+    QTest::newRow("kind of numbers panel") << QString(Naam::Groep1) << int(QAccessible::Pane);
+    QTest::newRow("settings group") << QString(Naam::Instellingen) << int(QAccessible::Grouping);
+    QTest::newRow("signs group") << QString(Naam::RadioGroup1) << int(QAccessible::Grouping);
+    QTest::newRow("stop picture") << QString(Naam::Image4) << int(QAccessible::Button);
+    QTest::newRow("printer picture") << QString(Naam::Image3) << int(QAccessible::Button);
+    QTest::newRow("info picture") << QString(Naam::Image1) << int(QAccessible::Button);
+    QTest::newRow("icon on the About panel") << QString(Naam::Image2) << int(QAccessible::Graphic);
 }
 
 void TstSchermlezer::rolInHetVenster()
@@ -135,7 +135,7 @@ void TstSchermlezer::rolInHetVenster()
     QFETCH(QString, naam);
     QFETCH(int, rol);
     Venster venster;
-    QWidget* besturing = naam == QLatin1String("Form1") ? venster.form() : venster.zoek(naam);
+    QWidget* besturing = naam == Naam::Form1 ? venster.form() : venster.zoek(naam);
     QCOMPARE(toegang(besturing)->role(), QAccessible::Role(rol));
 }
 
@@ -165,9 +165,9 @@ void TstSchermlezer::tweedeInstallatieVerandertNiets()
 void TstSchermlezer::plaatjeDrukActie_data()
 {
     QTest::addColumn<QString>("naam");
-    QTest::newRow("stop") << "Image4";
-    QTest::newRow("printer") << "Image3";
-    QTest::newRow("info") << "Image1";
+    QTest::newRow("stop") << QString(Naam::Image4);
+    QTest::newRow("printer") << QString(Naam::Image3);
+    QTest::newRow("info") << QString(Naam::Image1);
 }
 
 // The press does what a click does, once, and the picture stays out of the
@@ -205,11 +205,11 @@ void TstSchermlezer::infoOpentMetDeDrukActie()
 {
     Venster venster;
     QVERIFY(venster.toon());
-    QWidget* info = venster.zoek(QStringLiteral("Info"));
+    QWidget* info = venster.zoek(Naam::Info);
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(!info->isVisible());
 
-    toegang(venster.zoek(QStringLiteral("Image1")))->actionInterface()->doAction(
+    toegang(venster.zoek(Naam::Image1))->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
     QCoreApplication::sendPostedEvents();
     QVERIFY(info->isVisible());

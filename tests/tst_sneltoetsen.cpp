@@ -104,8 +104,8 @@ void Bewerk(const Venster& v, const QString& veld, const QString& invoer)
 void ReeksVerder(const Venster& v)
 {
     for (int keer = 0; keer < 2; ++keer) {
-        v.klik("Kontroleer");
-        v.klik("VolgendeOefening");
+        v.klik(Naam::Kontroleer);
+        v.klik(Naam::VolgendeOefening);
     }
 }
 
@@ -136,37 +136,37 @@ void Bereid(const Venster& v, Begintoestand toestand)
         break;
     case Begintoestand::Gecontroleerd:
         v.typ(1, v.term1(1)->text());
-        v.klik("Kontroleer");
+        v.klik(Naam::Kontroleer);
         break;
     case Begintoestand::Minuten:
-        v.instel("TimerMinuten", "5");
+        v.instel(Naam::TimerMinuten, "5");
         ReeksVerder(v);
         break;
     case Begintoestand::MinutenNulBezig:
-        v.instel("TimerMinuten", "5");
+        v.instel(Naam::TimerMinuten, "5");
         ReeksVerder(v);
-        Bewerk(v, "TimerMinuten", "0");
+        Bewerk(v, Naam::TimerMinuten, "0");
         break;
     case Begintoestand::MaxTerm1Bezig:
         ReeksVerder(v);
-        Bewerk(v, "MaxTerm1", "5");
+        Bewerk(v, Naam::MaxTerm1, "5");
         break;
     case Begintoestand::Decimalen:
-        v.klik("GeheleGetallen");
+        v.klik(Naam::GeheleGetallen);
         ReeksVerder(v);
         break;
     case Begintoestand::NegatiefGekozen:
-        v.klik("Negatief");
+        v.klik(Naam::Negatief);
         ReeksVerder(v);
         break;
     case Begintoestand::Loopt:
     case Begintoestand::Uitslag:
-        v.instel("TimerMinuten", "1");
-        v.klik("Startknop");
+        v.instel(Naam::TimerMinuten, "1");
+        v.klik(Naam::Startknop);
         v.typ(1, QStringLiteral("3"));
         if (toestand == Begintoestand::Uitslag) {
             NepKlok::Nu = NepKlok::Begin + Minuut + 1;
-            QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
+            QMetaObject::invokeMethod(v.zoek<QTimer>(Naam::Timer1), "timeout", Qt::DirectConnection);
         }
         break;
     }
@@ -190,21 +190,21 @@ QStringList Toestand(const Venster& v)
     feiten << "sums: " + v.sommen().join(QLatin1Char(' ')) << "answers: " + antwoorden.join(QLatin1Char('|'))
            << "verdicts: " + oordelen.join(QLatin1Char('|'))
            << "series/points/maximum: " + v.stand().join(QLatin1Char('/'));
-    for (const char* naam : {"VolgendeOefening", "Kontroleer", "Startknop", "KlokVenster", "OKKnop1", "Info", "Panel3",
-                             "CijfersNaDeKomma"})
-        feiten << QStringLiteral("%1 shown: %2").arg(QLatin1String(naam), JaNee(!v.zoek(naam)->isHidden()));
-    for (const char* naam : {"MaxTerm1", "MaxTerm2", "TimerMinuten", "CijfersNaDeKomma", "Tafels"})
-        feiten << QStringLiteral("%1 text: '%2'").arg(QLatin1String(naam), v.zoek<QLineEdit>(naam)->text());
-    for (const char* naam : {"Positief", "Negatief", "PositiefNegatief", "GeheleGetallen",
-                             "VermenigvuldigtalGroterDanVermenigvuldiger", "HerhaalFouten"})
-        feiten << QStringLiteral("%1 checked: %2").arg(QLatin1String(naam), JaNee(v.zoek<QCheckBox>(naam)->isChecked()));
+    for (const QString& naam : QStringList{Naam::VolgendeOefening, Naam::Kontroleer, Naam::Startknop, Naam::KlokVenster, Naam::OKKnop1, Naam::Info, Naam::Panel3,
+                             Naam::CijfersNaDeKomma})
+        feiten << QStringLiteral("%1 shown: %2").arg(naam, JaNee(!v.zoek(naam)->isHidden()));
+    for (const QString& naam : QStringList{Naam::MaxTerm1, Naam::MaxTerm2, Naam::TimerMinuten, Naam::CijfersNaDeKomma, Naam::Tafels})
+        feiten << QStringLiteral("%1 text: '%2'").arg(naam, v.zoek<QLineEdit>(naam)->text());
+    for (const QString& naam : QStringList{Naam::Positief, Naam::Negatief, Naam::PositiefNegatief, Naam::GeheleGetallen,
+                             Naam::VermenigvuldigtalGroterDanVermenigvuldiger, Naam::HerhaalFouten})
+        feiten << QStringLiteral("%1 checked: %2").arg(naam, JaNee(v.zoek<QCheckBox>(naam)->isChecked()));
     // The fact map is made the first time it opens.
-    const QWidget* kaart = v.form()->findChild<QWidget*>(QStringLiteral("Kaartpaneel"));
+    const QWidget* kaart = v.form()->findChild<QWidget*>(Naam::Kaartpaneel);
     feiten << QStringLiteral("fact map shown: %1").arg(JaNee(kaart && !kaart->isHidden()));
     QWidget* focus = QApplication::focusWidget();
     feiten << "focus: " + (focus ? focus->objectName() : QStringLiteral("none"))
-           << "settings enabled: " + JaNee(v.zoek("Instellingen")->isEnabled())
-           << "timer running: " + JaNee(v.zoek<QTimer>("Timer1")->isActive())
+           << "settings enabled: " + JaNee(v.zoek(Naam::Instellingen)->isEnabled())
+           << "timer running: " + JaNee(v.zoek<QTimer>(Naam::Timer1)->isActive())
            << "print dialog open: " + JaNee(OpenDialoog() != nullptr);
     return feiten;
 }
@@ -273,41 +273,41 @@ void TstSneltoetsen::alsKlik_data()
     QTest::addColumn<Begintoestand>("begin");
 
     using B = Begintoestand;
-    QTest::newRow("F1 info picture") << "F1" << "Image1" << B::Oefenen;
-    QTest::newRow("F1 info picture, answer being edited") << "F1" << "Image1" << B::AntwoordBezig;
-    QTest::newRow("F2 CONTROLEER, answer being edited") << "F2" << "Kontroleer" << B::AntwoordBezig;
-    QTest::newRow("F2 CONTROLEER, minutes 0 being edited") << "F2" << "Kontroleer" << B::MinutenNulBezig;
-    QTest::newRow("F2 CONTROLEER during a run") << "F2" << "Kontroleer" << B::Loopt;
-    QTest::newRow("F3 VOLGENDE OEFENING") << "F3" << "VolgendeOefening" << B::Gecontroleerd;
-    QTest::newRow("F4 START") << "F4" << "Startknop" << B::Minuten;
-    QTest::newRow("F4 START, minutes 0 being edited") << "F4" << "Startknop" << B::MinutenNulBezig;
-    QTest::newRow("F5 MaxTerm1") << "F5" << "MaxTerm1" << B::Oefenen;
-    QTest::newRow("F5 MaxTerm1, answer being edited") << "F5" << "MaxTerm1" << B::AntwoordBezig;
-    QTest::newRow("F6 MaxTerm2") << "F6" << "MaxTerm2" << B::Gecontroleerd;
-    QTest::newRow("F6 MaxTerm2, MaxTerm1 being edited") << "F6" << "MaxTerm2" << B::MaxTerm1Bezig;
-    QTest::newRow("F5 MaxTerm1 clicked again while edited") << "F5" << "MaxTerm1" << B::MaxTerm1Bezig;
-    QTest::newRow("Shift+F6 Negatief, MaxTerm1 being edited") << "Shift+F6" << "Negatief" << B::MaxTerm1Bezig;
-    QTest::newRow("F2 CONTROLEER, MaxTerm1 being edited") << "F2" << "Kontroleer" << B::MaxTerm1Bezig;
-    QTest::newRow("F7 TimerMinuten") << "F7" << "TimerMinuten" << B::Minuten;
-    QTest::newRow("F7 TimerMinuten clicked again while edited") << "F7" << "TimerMinuten" << B::MinutenNulBezig;
-    QTest::newRow("F8 CijfersNaDeKomma") << "F8" << "CijfersNaDeKomma" << B::Decimalen;
-    QTest::newRow("F9 printer picture") << "F9" << "Image3" << B::Oefenen;
-    QTest::newRow("F9 printer picture, answer being edited") << "F9" << "Image3" << B::AntwoordBezig;
-    QTest::newRow("Shift+F5 Positief") << "Shift+F5" << "Positief" << B::NegatiefGekozen;
-    QTest::newRow("Shift+F5 Positief already chosen") << "Shift+F5" << "Positief" << B::Oefenen;
-    QTest::newRow("Shift+F6 Negatief") << "Shift+F6" << "Negatief" << B::Oefenen;
-    QTest::newRow("Shift+F6 Negatief already chosen") << "Shift+F6" << "Negatief" << B::NegatiefGekozen;
-    QTest::newRow("Shift+F7 PositiefNegatief") << "Shift+F7" << "PositiefNegatief" << B::AntwoordBezig;
-    QTest::newRow("Shift+F8 GeheleGetallen off") << "Shift+F8" << "GeheleGetallen" << B::Oefenen;
-    QTest::newRow("Shift+F8 GeheleGetallen on") << "Shift+F8" << "GeheleGetallen" << B::Decimalen;
-    QTest::newRow("Shift+F9 ordering") << "Shift+F9" << "VermenigvuldigtalGroterDanVermenigvuldiger"
+    QTest::newRow("F1 info picture") << "F1" << QString(Naam::Image1) << B::Oefenen;
+    QTest::newRow("F1 info picture, answer being edited") << "F1" << QString(Naam::Image1) << B::AntwoordBezig;
+    QTest::newRow("F2 CONTROLEER, answer being edited") << "F2" << QString(Naam::Kontroleer) << B::AntwoordBezig;
+    QTest::newRow("F2 CONTROLEER, minutes 0 being edited") << "F2" << QString(Naam::Kontroleer) << B::MinutenNulBezig;
+    QTest::newRow("F2 CONTROLEER during a run") << "F2" << QString(Naam::Kontroleer) << B::Loopt;
+    QTest::newRow("F3 VOLGENDE OEFENING") << "F3" << QString(Naam::VolgendeOefening) << B::Gecontroleerd;
+    QTest::newRow("F4 START") << "F4" << QString(Naam::Startknop) << B::Minuten;
+    QTest::newRow("F4 START, minutes 0 being edited") << "F4" << QString(Naam::Startknop) << B::MinutenNulBezig;
+    QTest::newRow("F5 MaxTerm1") << "F5" << QString(Naam::MaxTerm1) << B::Oefenen;
+    QTest::newRow("F5 MaxTerm1, answer being edited") << "F5" << QString(Naam::MaxTerm1) << B::AntwoordBezig;
+    QTest::newRow("F6 MaxTerm2") << "F6" << QString(Naam::MaxTerm2) << B::Gecontroleerd;
+    QTest::newRow("F6 MaxTerm2, MaxTerm1 being edited") << "F6" << QString(Naam::MaxTerm2) << B::MaxTerm1Bezig;
+    QTest::newRow("F5 MaxTerm1 clicked again while edited") << "F5" << QString(Naam::MaxTerm1) << B::MaxTerm1Bezig;
+    QTest::newRow("Shift+F6 Negatief, MaxTerm1 being edited") << "Shift+F6" << QString(Naam::Negatief) << B::MaxTerm1Bezig;
+    QTest::newRow("F2 CONTROLEER, MaxTerm1 being edited") << "F2" << QString(Naam::Kontroleer) << B::MaxTerm1Bezig;
+    QTest::newRow("F7 TimerMinuten") << "F7" << QString(Naam::TimerMinuten) << B::Minuten;
+    QTest::newRow("F7 TimerMinuten clicked again while edited") << "F7" << QString(Naam::TimerMinuten) << B::MinutenNulBezig;
+    QTest::newRow("F8 CijfersNaDeKomma") << "F8" << QString(Naam::CijfersNaDeKomma) << B::Decimalen;
+    QTest::newRow("F9 printer picture") << "F9" << QString(Naam::Image3) << B::Oefenen;
+    QTest::newRow("F9 printer picture, answer being edited") << "F9" << QString(Naam::Image3) << B::AntwoordBezig;
+    QTest::newRow("Shift+F5 Positief") << "Shift+F5" << QString(Naam::Positief) << B::NegatiefGekozen;
+    QTest::newRow("Shift+F5 Positief already chosen") << "Shift+F5" << QString(Naam::Positief) << B::Oefenen;
+    QTest::newRow("Shift+F6 Negatief") << "Shift+F6" << QString(Naam::Negatief) << B::Oefenen;
+    QTest::newRow("Shift+F6 Negatief already chosen") << "Shift+F6" << QString(Naam::Negatief) << B::NegatiefGekozen;
+    QTest::newRow("Shift+F7 PositiefNegatief") << "Shift+F7" << QString(Naam::PositiefNegatief) << B::AntwoordBezig;
+    QTest::newRow("Shift+F8 GeheleGetallen off") << "Shift+F8" << QString(Naam::GeheleGetallen) << B::Oefenen;
+    QTest::newRow("Shift+F8 GeheleGetallen on") << "Shift+F8" << QString(Naam::GeheleGetallen) << B::Decimalen;
+    QTest::newRow("Shift+F9 ordering") << "Shift+F9" << QString(Naam::VermenigvuldigtalGroterDanVermenigvuldiger)
                                        << B::Gecontroleerd;
-    QTest::newRow("F10 fact map") << "F10" << "Kaartknop" << B::Gecontroleerd;
-    QTest::newRow("F10 fact map, answer being edited") << "F10" << "Kaartknop" << B::AntwoordBezig;
-    QTest::newRow("F10 fact map over the results") << "F10" << "Kaartknop" << B::Uitslag;
-    QTest::newRow("F11 Tafels") << "F11" << "Tafels" << B::Oefenen;
-    QTest::newRow("F11 Tafels, MaxTerm1 being edited") << "F11" << "Tafels" << B::MaxTerm1Bezig;
-    QTest::newRow("Shift+F11 HerhaalFouten") << "Shift+F11" << "HerhaalFouten" << B::AntwoordBezig;
+    QTest::newRow("F10 fact map") << "F10" << QString(Naam::Kaartknop) << B::Gecontroleerd;
+    QTest::newRow("F10 fact map, answer being edited") << "F10" << QString(Naam::Kaartknop) << B::AntwoordBezig;
+    QTest::newRow("F10 fact map over the results") << "F10" << QString(Naam::Kaartknop) << B::Uitslag;
+    QTest::newRow("F11 Tafels") << "F11" << QString(Naam::Tafels) << B::Oefenen;
+    QTest::newRow("F11 Tafels, MaxTerm1 being edited") << "F11" << QString(Naam::Tafels) << B::MaxTerm1Bezig;
+    QTest::newRow("Shift+F11 HerhaalFouten") << "Shift+F11" << QString(Naam::HerhaalFouten) << B::AntwoordBezig;
 }
 
 // The key in one window, the click in another that went the same way.
@@ -334,17 +334,17 @@ void TstSneltoetsen::focusEerst_data()
     QTest::addColumn<bool>("herstart");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("answer '12.5', F2") << "Oef4Result" << "12.5" << "F2" << "12,5" << false << "Kontroleer";
-    QTest::newRow("answer 'abc', F2") << "Oef4Result" << "abc" << "F2" << "" << false << "Kontroleer";
+    QTest::newRow("answer '12.5', F2") << QString(Naam::Result(4)) << "12.5" << "F2" << "12,5" << false << QString(Naam::Kontroleer);
+    QTest::newRow("answer 'abc', F2") << QString(Naam::Result(4)) << "abc" << "F2" << "" << false << QString(Naam::Kontroleer);
     // The accepted change makes a new sheet, which takes the focus to row 1.
-    QTest::newRow("MaxTerm1 '5', F2") << "MaxTerm1" << "5" << "F2" << "5" << true << "Oef1Result";
-    QTest::newRow("MaxTerm1 'abc', F2") << "MaxTerm1" << "abc" << "F2" << "10" << false << "Kontroleer";
-    QTest::newRow("MaxTerm2 '5', Shift+F6") << "MaxTerm2" << "5" << "Shift+F6" << "5" << true << "Oef1Result";
-    QTest::newRow("MaxTerm1 '5', F6") << "MaxTerm1" << "5" << "F6" << "5" << true << "MaxTerm2";
+    QTest::newRow("MaxTerm1 '5', F2") << QString(Naam::MaxTerm1) << "5" << "F2" << "5" << true << QString(Naam::Result(1));
+    QTest::newRow("MaxTerm1 'abc', F2") << QString(Naam::MaxTerm1) << "abc" << "F2" << "10" << false << QString(Naam::Kontroleer);
+    QTest::newRow("MaxTerm2 '5', Shift+F6") << QString(Naam::MaxTerm2) << "5" << "Shift+F6" << "5" << true << QString(Naam::Result(1));
+    QTest::newRow("MaxTerm1 '5', F6") << QString(Naam::MaxTerm1) << "5" << "F6" << "5" << true << QString(Naam::MaxTerm2);
     // START is still hidden while the minutes are typed: nothing is left.
-    QTest::newRow("TimerMinuten '5', F4") << "TimerMinuten" << "5" << "F4" << "5" << false << "TimerMinuten";
+    QTest::newRow("TimerMinuten '5', F4") << QString(Naam::TimerMinuten) << "5" << "F4" << "5" << false << QString(Naam::TimerMinuten);
     // A picture takes no focus: the field stays in its edit.
-    QTest::newRow("MaxTerm1 '5', F1") << "MaxTerm1" << "5" << "F1" << "5" << false << "MaxTerm1";
+    QTest::newRow("MaxTerm1 '5', F1") << QString(Naam::MaxTerm1) << "5" << "F1" << "5" << false << QString(Naam::MaxTerm1);
 }
 
 void TstSneltoetsen::focusEerst()
@@ -359,12 +359,12 @@ void TstSneltoetsen::focusEerst()
     Venster v;
     QVERIFY(v.toon());
     ReeksVerder(v);
-    QCOMPARE(v.tekst("Reeksteller"), QStringLiteral("3"));
+    QCOMPARE(v.tekst(Naam::Reeksteller), QStringLiteral("3"));
     Bewerk(v, veld, invoer);
     Druk(v, ToetsVan(toets));
 
     QCOMPARE(v.zoek<QLineEdit>(veld)->text(), getoond);
-    QCOMPARE(v.tekst("Reeksteller"), herstart ? QStringLiteral("1") : QStringLiteral("3"));
+    QCOMPARE(v.tekst(Naam::Reeksteller), herstart ? QStringLiteral("1") : QStringLiteral("3"));
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     if (toets == "F2") {
@@ -430,10 +430,10 @@ void TstSneltoetsen::nietTijdensPrintdialoog()
 
     Venster v;
     QVERIFY(v.toon());
-    v.klik("GeheleGetallen");
-    v.instel("TimerMinuten", "5");
+    v.klik(Naam::GeheleGetallen);
+    v.instel(Naam::TimerMinuten, "5");
     v.typ(2, QStringLiteral("8"));
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     TPrintDialoog1* dialoog = OpenPrintdialoog(v);
     QVERIFY(dialoog);
     const QStringList ervoor = Toestand(v);

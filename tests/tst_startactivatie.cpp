@@ -3,6 +3,7 @@
 // focus: the main window must ask for it, or the first sheet never comes.
 
 #include "hoofdvenster.h"
+#include "namen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,10 +23,10 @@ void TstStartactivatie::eersteTonenMaaktBlad()
     TForm1 venster;
     venster.show();
     QVERIFY(QTest::qWaitForWindowActive(&venster, 5000));
-    auto* term = venster.findChild<QLabel*>(QStringLiteral("Oef1Term1"));
+    auto* term = venster.findChild<QLabel*>(Naam::Term1(1));
     QVERIFY(term);
     QTRY_VERIFY(term->text() != QLatin1String("00000000000"));
-    QCOMPARE(venster.findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("10"));
+    QCOMPARE(venster.findChild<QLabel*>(Naam::Label8)->text(), QStringLiteral("10"));
 }
 
 QTEST_MAIN(TstStartactivatie)

@@ -108,14 +108,13 @@ void TstThema::tekstLeesbaar_data()
     // START and RESET (green on the button face, 4.47:1) and the print
     // dialog's heading and check box (black on grey text, 4.06:1) fall short
     // of it in the classic look itself.
-    for (const char* naam : {"VolgendeOefening", "Kontroleer", "Label36", "Reeksteller",
-                             "Positief", "Negatief", "PositiefNegatief", "GeheleGetallen",
-                             "VermenigvuldigtalGroterDanVermenigvuldiger", "Instellingen", "MaxTerm1", "Oef1Result",
-                             "Oef1Term1", "Label41", "Label40", "Help"})
-        QTest::newRow(naam) << QString::fromLatin1(naam) << false;
-    for (const char* naam : {"Edit1", "OKKnop", "CancelKnop"})
-        QTest::newRow(qPrintable(QStringLiteral("dialoog %1").arg(QLatin1String(naam))))
-            << QString::fromLatin1(naam) << true;
+    for (const QString& naam : QStringList{Naam::VolgendeOefening, Naam::Kontroleer, Naam::Label36, Naam::Reeksteller,
+                             Naam::Positief, Naam::Negatief, Naam::PositiefNegatief, Naam::GeheleGetallen,
+                             Naam::VermenigvuldigtalGroterDanVermenigvuldiger, Naam::Instellingen, Naam::MaxTerm1, Naam::Result(1),
+                             Naam::Term1(1), Naam::Label41, Naam::Label40, Naam::Help})
+        QTest::newRow(qPrintable(naam)) << naam << false;
+    for (const QString& naam : QStringList{Naam::Edit1, Naam::OKKnop, Naam::CancelKnop})
+        QTest::newRow(qPrintable(QStringLiteral("dialoog %1").arg(naam))) << naam << true;
 }
 
 void TstThema::tekstLeesbaar()
@@ -148,10 +147,10 @@ void TstThema::bladkleurenEigen_data()
     QTest::addColumn<QString>("naam");
     QTest::addColumn<int>("rol");
     QTest::addColumn<QColor>("kleur");
-    QTest::newRow("button face") << QStringLiteral("Kontroleer") << int(QPalette::Button) << QColor(239, 239, 239);
-    QTest::newRow("answer field") << QStringLiteral("Oef1Result") << int(QPalette::Base) << QColor(255, 255, 255);
-    QTest::newRow("check box") << QStringLiteral("Positief") << int(QPalette::Base) << QColor(255, 255, 255);
-    QTest::newRow("window") << QStringLiteral("Label36") << int(QPalette::Window) << QColor(160, 160, 160);
+    QTest::newRow("button face") << QString(Naam::Kontroleer) << int(QPalette::Button) << QColor(239, 239, 239);
+    QTest::newRow("answer field") << QString(Naam::Result(1)) << int(QPalette::Base) << QColor(255, 255, 255);
+    QTest::newRow("check box") << QString(Naam::Positief) << int(QPalette::Base) << QColor(255, 255, 255);
+    QTest::newRow("window") << QString(Naam::Label36) << int(QPalette::Window) << QColor(160, 160, 160);
 }
 
 void TstThema::bladkleurenEigen()

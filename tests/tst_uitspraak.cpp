@@ -48,7 +48,7 @@ class Oor : public QObject {
 public:
     explicit Oor(const Venster& v)
     {
-        connect(v.zoek<Melding>(QStringLiteral("Melding")), &Melding::gezegd, this,
+        connect(v.zoek<Melding>(Naam::Melding), &Melding::gezegd, this,
                 [this](const QString& tekst) { Laatste = tekst; });
     }
     QString Laatste;
@@ -101,10 +101,10 @@ void TstUitspraak::uitkomstNaControle()
             v.typ(rij, antwoorden[rij - 1]);
     }
     QCOMPARE(oor.Laatste, QString());
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     QCOMPARE(oor.Laatste, gezegd);
     // The focus stays where the click put it.
-    QCOMPARE(QApplication::focusWidget(), v.zoek("Kontroleer"));
+    QCOMPARE(QApplication::focusWidget(), v.zoek(Naam::Kontroleer));
 }
 
 // The field's name carries the sum that stands beside it, renewed with
@@ -119,8 +119,8 @@ void TstUitspraak::antwoordveldNoemtZijnSom()
                 + v.term1(rij)->text() + QStringLiteral(" keer ") + v.term2(rij)->text() + QStringLiteral(", antwoord");
             QCOMPARE(v.antwoord(rij)->accessibleName(), verwacht);
         }
-        v.klik("Kontroleer");
-        v.klik("VolgendeOefening");
+        v.klik(Naam::Kontroleer);
+        v.klik(Naam::VolgendeOefening);
     }
 }
 
@@ -137,7 +137,7 @@ void TstUitspraak::uitslagNaWedstrijd()
     QTest::keyClick(v.antwoord(6), Qt::Key_Return);
 
     NepKlok::Nu += 61 * 1000;
-    QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(v.zoek<QTimer>(Naam::Timer1), "timeout", Qt::DirectConnection);
     QTRY_COMPARE(oor.Laatste, QStringLiteral("De tijd is om. Puntentotaal 5 op 6, 83,3 procent juist. "
                                              "Terug naar de oefening met RESET of Escape."));
 }
@@ -152,8 +152,8 @@ void TstUitspraak::geenUitslagNaReset()
     QVERIFY(v.startWedstrijd(1));
     QTRY_COMPARE(oor.Laatste, QStringLiteral("De wedstrijd begint: 1 minuut. Resterende tijd met F4, stoppen met Escape."));
     NepKlok::Nu += 61 * 1000;
-    QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
-    v.klik("OKKnop1");
+    QMetaObject::invokeMethod(v.zoek<QTimer>(Naam::Timer1), "timeout", Qt::DirectConnection);
+    v.klik(Naam::OKKnop1);
     QTest::qWait(2000);
     QCOMPARE(oor.Laatste, QStringLiteral("Terug naar de oefening: een nieuwe reeks."));
 }
@@ -164,7 +164,7 @@ void TstUitspraak::infoWordtVoorgelezen()
     QVERIFY(v.toon());
     Oor oor(v);
     QWidget* focus = QApplication::focusWidget();
-    v.klik("Image1");
+    v.klik(Naam::Image1);
     const QString gezegd = oor.Laatste;
     QVERIFY2(gezegd.startsWith(QStringLiteral("Info. Maalvink v.6 Een product van : ")), qPrintable(gezegd));
     QVERIFY2(gezegd.contains(QStringLiteral("flexibel programma om de vermenigvuldiging in te oefenen")),
@@ -180,9 +180,9 @@ void TstUitspraak::geenMeldingBijNieuwBlad()
 {
     Venster v;
     QVERIFY(v.toon());
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     Oor oor(v);
-    v.klik("VolgendeOefening");
+    v.klik(Naam::VolgendeOefening);
     QCOMPARE(oor.Laatste, QString());
 }
 
@@ -222,7 +222,7 @@ void TstUitspraak::somZoalsGezegd()
     QCOMPARE(v.antwoord(3)->accessibleName(), voor);
     if (!antwoord.isEmpty())
         v.typ(3, antwoord);
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     QCOMPARE(v.antwoord(3)->accessibleName(), na);
     // The screen keeps its signs.
     QCOMPARE(v.term1(3)->text(), term1);
@@ -235,14 +235,14 @@ void TstUitspraak::nieuwBladNoemtReeksEnPunten()
     Venster v;
     QVERIFY(v.toon());
     Oor oor(v);
-    QWidget* blad = v.zoek(QStringLiteral("Panel1"));
+    QWidget* blad = v.zoek(Naam::Panel1);
     QCOMPARE(blad->accessibleName(), QStringLiteral("Oefening 1, behaalde punten 0 op 10"));
     for (int rij = 1; rij <= 3; ++rij) {
         v.zetSom(rij, "2", "3");
         v.typ(rij, "6");
     }
-    v.klik("Kontroleer");
-    v.klik("VolgendeOefening");
+    v.klik(Naam::Kontroleer);
+    v.klik(Naam::VolgendeOefening);
     QCOMPARE(blad->accessibleName(), QStringLiteral("Oefening 2, behaalde punten 3 op 20"));
     // Said as well, for a screen reader that missed the focus coming back.
     QTRY_COMPARE(oor.Laatste, QStringLiteral("Oefening 2, behaalde punten 3 op 20."));
@@ -254,13 +254,13 @@ void TstUitspraak::instellingNaVerlaten_data()
     QTest::addColumn<QString>("invoer");
     QTest::addColumn<QString>("gezegd");
 
-    QTest::newRow("accepted") << "MaxTerm1" << "5" << "Max. vermenigvuldigtal is nu 5; nieuwe reeks.";
-    QTest::newRow("no number") << "MaxTerm1" << "x" << "Max. vermenigvuldigtal: geen geheel getal, blijft 10.";
-    QTest::newRow("nothing typed") << "MaxTerm2" << "" << "Max. vermenigvuldiger blijft 10.";
-    QTest::newRow("same value") << "MaxTerm2" << "10" << "Max. vermenigvuldiger blijft 10.";
-    QTest::newRow("capped") << "CijfersNaDeKomma" << "7" << "Cijfers na de komma is nu 3, het hoogste; nieuwe reeks.";
-    QTest::newRow("timer") << "TimerMinuten" << "5" << "Timer in minuten is nu 5; nieuwe reeks; START met F4.";
-    QTest::newRow("timer off") << "TimerMinuten" << "0" << "Timer in minuten is nu 0; nieuwe reeks.";
+    QTest::newRow("accepted") << QString(Naam::MaxTerm1) << "5" << "Max. vermenigvuldigtal is nu 5; nieuwe reeks.";
+    QTest::newRow("no number") << QString(Naam::MaxTerm1) << "x" << "Max. vermenigvuldigtal: geen geheel getal, blijft 10.";
+    QTest::newRow("nothing typed") << QString(Naam::MaxTerm2) << "" << "Max. vermenigvuldiger blijft 10.";
+    QTest::newRow("same value") << QString(Naam::MaxTerm2) << "10" << "Max. vermenigvuldiger blijft 10.";
+    QTest::newRow("capped") << QString(Naam::CijfersNaDeKomma) << "7" << "Cijfers na de komma is nu 3, het hoogste; nieuwe reeks.";
+    QTest::newRow("timer") << QString(Naam::TimerMinuten) << "5" << "Timer in minuten is nu 5; nieuwe reeks; START met F4.";
+    QTest::newRow("timer off") << QString(Naam::TimerMinuten) << "0" << "Timer in minuten is nu 0; nieuwe reeks.";
 }
 
 void TstUitspraak::instellingNaVerlaten()
@@ -285,8 +285,8 @@ void TstUitspraak::instellingNoemtWaardeInKracht()
     Venster v;
     QVERIFY(v.toon());
     Oor oor(v);
-    v.instel("MaxTerm1", "7");
-    auto* veld = v.zoek<QLineEdit>(QStringLiteral("MaxTerm1"));
+    v.instel(Naam::MaxTerm1, "7");
+    auto* veld = v.zoek<QLineEdit>(Naam::MaxTerm1);
     QTest::keyClick(v.form(), Qt::Key_F5);
     QCOMPARE(QApplication::focusWidget(), veld);
     QCOMPARE(veld->text(), QString());
@@ -366,7 +366,7 @@ void TstUitspraak::wedstrijdHardop()
     QVERIFY(v.startWedstrijd(2));
     QTRY_COMPARE(oor.Laatste, QStringLiteral("De wedstrijd begint: 2 minuten. Resterende tijd met F4, stoppen met Escape."));
 
-    auto* timer = v.zoek<QTimer>("Timer1");
+    auto* timer = v.zoek<QTimer>(Naam::Timer1);
     NepKlok::Nu = NepKlok::Begin + 50 * 1000;
     QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
     oor.Laatste.clear();
@@ -378,7 +378,7 @@ void TstUitspraak::wedstrijdHardop()
 
     NepKlok::Nu = NepKlok::Begin + 2 * 60 * 1000 + 1;
     QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-    QWidget* uitslag = v.zoek(QStringLiteral("Panel3"));
+    QWidget* uitslag = v.zoek(Naam::Panel3);
     QCOMPARE(QApplication::focusWidget(), uitslag);
     QCOMPARE(uitslag->accessibleName(), QStringLiteral("De tijd is om. Puntentotaal 0 op 0, 0 procent juist. "
                                                        "Terug naar de oefening met RESET of Escape."));
@@ -395,7 +395,7 @@ void TstUitspraak::infoSluitMetEscape()
     QVERIFY(v.toon());
     Oor oor(v);
     QTest::keyClick(v.form(), Qt::Key_F1);
-    QWidget* info = v.zoek(QStringLiteral("Info"));
+    QWidget* info = v.zoek(Naam::Info);
     QVERIFY(info->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(info->isHidden());
@@ -414,10 +414,10 @@ void TstUitspraak::uitlegMetShiftF1()
     QTest::keyClick(v.antwoord(1), Qt::Key_F1, Qt::ShiftModifier);
     const QString help = QStringLiteral("Hier moet u de oplossing invullen.\nNiet Numerieke invoer zal als \"FOUT\" "
                                         "worden aanzien.\nIndien nodig, tot 3 cijfers na de komma doorrekenen.");
-    QCOMPARE(v.zoek<QTextEdit>(QStringLiteral("Help"))->toPlainText(), help);
+    QCOMPARE(v.zoek<QTextEdit>(Naam::Help)->toPlainText(), help);
     QCOMPARE(oor.Laatste, help);
 
-    v.zoek<QPushButton>(QStringLiteral("Kontroleer"))->setFocus();
+    v.zoek<QPushButton>(Naam::Kontroleer)->setFocus();
     QTest::keyClick(v.form(), Qt::Key_F1, Qt::ShiftModifier);
     QVERIFY2(oor.Laatste.endsWith(QStringLiteral(" Sneltoets: F2.")), qPrintable(oor.Laatste));
 }

@@ -86,11 +86,11 @@ void TstVenstergedrag::menuSluitBijEindeWedstrijd()
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
 
     NepKlok::Nu += 61 * 1000;
-    QMetaObject::invokeMethod(v.zoek<QTimer>("Timer1"), "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(v.zoek<QTimer>(Naam::Timer1), "timeout", Qt::DirectConnection);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    QVERIFY(v.zoek("Panel3")->isVisible());
-    QCOMPARE(v.tekst("Label48"), QStringLiteral("0"));
-    QCOMPARE(v.tekst("Label49"), QStringLiteral("1"));
+    QVERIFY(v.zoek(Naam::Panel3)->isVisible());
+    QCOMPARE(v.tekst(Naam::Label48), QStringLiteral("0"));
+    QCOMPARE(v.tekst(Naam::Label49), QStringLiteral("1"));
 }
 
 // A window larger than the screen is not centred off it: its top-left, where

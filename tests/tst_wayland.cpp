@@ -87,10 +87,10 @@ void TstWayland::eersteBlad()
     TForm1 venster;
     venster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&venster, 5000));
-    auto* term = venster.findChild<QLabel*>(QStringLiteral("Oef1Term1"));
+    auto* term = venster.findChild<QLabel*>(Naam::Term1(1));
     QVERIFY(term);
     QTRY_VERIFY_WITH_TIMEOUT(term->text() != QLatin1String("00000000000"), 5000);
-    QCOMPARE(venster.findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("10"));
+    QCOMPARE(venster.findChild<QLabel*>(Naam::Label8)->text(), QStringLiteral("10"));
 }
 
 void TstWayland::vergroten_data()
@@ -148,7 +148,7 @@ void TstWayland::printdialoogBovenNaKlik()
     QVERIFY2(groenNa >= 60000, qPrintable(QStringLiteral("%1 green pixels after the clicks").arg(groenNa)));
     QVERIFY(!v.form()->isEnabled());
 
-    auto* titel = dialoog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* titel = dialoog->findChild<QLineEdit*>(Naam::Edit1);
     titel->selectAll();
     QVERIFY(Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("Proef")}));
     QTRY_COMPARE_WITH_TIMEOUT(titel->text(), QStringLiteral("Proef"), 5000);

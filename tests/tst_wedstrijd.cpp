@@ -75,20 +75,20 @@ QStringList Afwijkingen(const Venster& v, Toestand toestand)
         bool moet;
     };
     const Eis eisen[] = {
-        {"clock shown", !v.zoek("KlokVenster")->isHidden(), loopt || uitslag},
-        {"RESET shown", !v.zoek("OKKnop1")->isHidden(), loopt || uitslag},
-        {"timer running", v.zoek<QTimer>("Timer1")->isActive(), loopt || toestand == Toestand::Stoppen},
-        {"settings enabled", v.zoek("Instellingen")->isEnabled(), !loopt && !uitslag},
-        {"results shown", !v.zoek("Panel3")->isHidden(), uitslag},
-        {"sheet enabled", v.zoek("Panel1")->isEnabled(), !uitslag},
-        {"CONTROLEER shown", !v.zoek("Kontroleer")->isHidden(), !uitslag},
+        {"clock shown", !v.zoek(Naam::KlokVenster)->isHidden(), loopt || uitslag},
+        {"RESET shown", !v.zoek(Naam::OKKnop1)->isHidden(), loopt || uitslag},
+        {"timer running", v.zoek<QTimer>(Naam::Timer1)->isActive(), loopt || toestand == Toestand::Stoppen},
+        {"settings enabled", v.zoek(Naam::Instellingen)->isEnabled(), !loopt && !uitslag},
+        {"results shown", !v.zoek(Naam::Panel3)->isHidden(), uitslag},
+        {"sheet enabled", v.zoek(Naam::Panel1)->isEnabled(), !uitslag},
+        {"CONTROLEER shown", !v.zoek(Naam::Kontroleer)->isHidden(), !uitslag},
     };
     QStringList afwijkingen;
     for (const Eis& eis : eisen) {
         if (eis.is != eis.moet)
             afwijkingen << QStringLiteral("%1: %2").arg(QString::fromLatin1(eis.wat), eis.is ? "yes" : "no");
     }
-    if (uitslag && !v.zoek("VolgendeOefening")->isHidden())
+    if (uitslag && !v.zoek(Naam::VolgendeOefening)->isHidden())
         afwijkingen << QStringLiteral("VOLGENDE OEFENING shown on the results");
     return afwijkingen;
 }
@@ -105,7 +105,7 @@ QStringList Afwijkingen(const Venster& v, Toestand toestand)
 void Tik(const Venster& v, std::int64_t na)
 {
     NepKlok::Nu = NepKlok::Begin + na;
-    auto* timer = v.zoek<QTimer>("Timer1");
+    auto* timer = v.zoek<QTimer>(Naam::Timer1);
     if (timer->isActive())
         QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }
@@ -153,7 +153,7 @@ QString NaVerlaten(const QString& blad, int rij)
 
 QStringList Uitslag(const Venster& v)
 {
-    return {v.tekst("Label48"), v.tekst("Label49"), v.tekst("Label51")};
+    return {v.tekst(Naam::Label48), v.tekst(Naam::Label49), v.tekst(Naam::Label51)};
 }
 
 // Sets TZ for one test and puts the old zone back afterwards.
@@ -308,36 +308,36 @@ void TstWedstrijd::start()
         Tik(v, eerder == 1 ? 59000 : 1000);
         if (eerder == 1)
             Tik(v, Minuut + 1);
-        v.klik("OKKnop1");
+        v.klik(Naam::OKKnop1);
         Tik(v, Minuut + 2);
         VERGELIJK_TOESTAND(v, Toestand::Oefenen);
         NepKlok::Nu = NepKlok::Begin;
     }
     // The series moves on after the minutes are in, so START's restart shows.
-    v.instel("TimerMinuten", QStringLiteral("2"));
-    v.klik("Kontroleer");
-    v.klik("VolgendeOefening");
+    v.instel(Naam::TimerMinuten, QStringLiteral("2"));
+    v.klik(Naam::Kontroleer);
+    v.klik(Naam::VolgendeOefening);
     QCOMPARE(v.stand().first(), QStringLiteral("2"));
     const QStringList sommen = v.sommen();
 
-    v.klik("Startknop");
+    v.klik(Naam::Startknop);
     VERGELIJK_TOESTAND(v, Toestand::Loopt);
-    QVERIFY(v.zoek("Startknop")->isHidden());
-    QCOMPARE(v.tekst("KlokVenster"), klok);
+    QVERIFY(v.zoek(Naam::Startknop)->isHidden());
+    QCOMPARE(v.tekst(Naam::KlokVenster), klok);
     QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
     QVERIFY(v.sommen() != sommen);
     QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
-    QCOMPARE(v.zoek<QTimer>("Timer1")->interval(), 1000);
+    QCOMPARE(v.zoek<QTimer>(Naam::Timer1)->interval(), 1000);
 
     // The settings do not react during the run.
-    auto* maxTerm1 = v.zoek<QLineEdit>("MaxTerm1");
+    auto* maxTerm1 = v.zoek<QLineEdit>(Naam::MaxTerm1);
     QTest::mouseClick(maxTerm1, Qt::LeftButton);
     QTest::keyClicks(maxTerm1, "5");
     QCOMPARE(maxTerm1->text(), QStringLiteral("10"));
     QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
 
     Tik(v, 1000);
-    QCOMPARE(v.tekst("KlokVenster"), QStringLiteral("00:01:59"));
+    QCOMPARE(v.tekst(Naam::KlokVenster), QStringLiteral("00:01:59"));
     VERGELIJK_TOESTAND(v, Toestand::Loopt);
 }
 
@@ -375,9 +375,9 @@ void TstWedstrijd::aftellen()
     QVERIFY(v.startWedstrijd(minuten));
     for (qsizetype i = 0; i < tikken.size(); ++i) {
         Tik(v, tikken[i]);
-        QCOMPARE(v.tekst("KlokVenster"), teksten[i]);
+        QCOMPARE(v.tekst(Naam::KlokVenster), teksten[i]);
         // The whole text fits the clock, the designator too.
-        auto* klok = v.zoek<QLabel>("KlokVenster");
+        auto* klok = v.zoek<QLabel>(Naam::KlokVenster);
         QVERIFY(QFontMetrics(klok->font()).horizontalAdvance(klok->text()) <= klok->width());
         QCOMPARE(klok->size(), QSize(87, 24));
         VERGELIJK_TOESTAND(v, Toestand::Loopt);
@@ -415,21 +415,21 @@ void TstWedstrijd::einde()
     QVERIFY(v.startWedstrijd(1));
     for (qsizetype i = 0; i < bladen.size(); ++i) {
         if (i > 0) {
-            v.klik("Kontroleer");
-            v.klik("VolgendeOefening");
+            v.klik(Naam::Kontroleer);
+            v.klik(Naam::VolgendeOefening);
         }
         VulBlad(v, bladen[i]);
     }
     Tik(v, 59000);
-    QCOMPARE(v.tekst("KlokVenster"), QStringLiteral("00:00:01"));
+    QCOMPARE(v.tekst(Naam::KlokVenster), QStringLiteral("00:00:01"));
     Tik(v, Minuut);
     VERGELIJK_TOESTAND(v, Toestand::Loopt);
 
     Tik(v, Minuut + 1);
     VERGELIJK_TOESTAND(v, Toestand::Uitslag);
     QCOMPARE(Uitslag(v), uitslag);
-    QCOMPARE(v.tekst("KlokVenster"), QStringLiteral("00:00:00"));
-    QVERIFY(!v.zoek("Startknop")->isVisible());
+    QCOMPARE(v.tekst(Naam::KlokVenster), QStringLiteral("00:00:00"));
+    QVERIFY(!v.zoek(Naam::Startknop)->isVisible());
 
     // The field being typed in was tidied by its exit rule before the check.
     const QString& laatste = bladen.last();
@@ -441,8 +441,8 @@ void TstWedstrijd::einde()
     QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
 
     // Sized to their text, on either side of "OP".
-    const auto* punten = v.zoek<QLabel>("Label48");
-    const auto* maximum = v.zoek<QLabel>("Label49");
+    const auto* punten = v.zoek<QLabel>(Naam::Label48);
+    const auto* maximum = v.zoek<QLabel>(Naam::Label49);
     QCOMPARE(punten->geometry().left() + punten->width(), 376);
     QCOMPARE(punten->width(), punten->fontMetrics().horizontalAdvance(punten->text()));
     QCOMPARE(maximum->geometry().left(), 480);
@@ -468,8 +468,8 @@ void TstWedstrijd::reset()
     QVERIFY(v.toon());
     QVERIFY(v.startWedstrijd(1));
     VulBlad(v, QStringLiteral("GGGF------"));
-    v.klik("Kontroleer");
-    v.klik("VolgendeOefening");
+    v.klik(Naam::Kontroleer);
+    v.klik(Naam::VolgendeOefening);
     VulBlad(v, QStringLiteral("GG--------"));
     Tik(v, 1000);
     if (opUitslag)
@@ -480,11 +480,11 @@ void TstWedstrijd::reset()
     if (escape)
         DrukEscape(v);
     else
-        v.klik("OKKnop1");
+        v.klik(Naam::OKKnop1);
 
     VERGELIJK_TOESTAND(v, opUitslag ? Toestand::Oefenen : Toestand::Stoppen);
-    QCOMPARE(v.zoek<QLineEdit>("TimerMinuten")->text(), QStringLiteral("0"));
-    QVERIFY(v.zoek("Startknop")->isHidden());
+    QCOMPARE(v.zoek<QLineEdit>(Naam::TimerMinuten)->text(), QStringLiteral("0"));
+    QVERIFY(v.zoek(Naam::Startknop)->isHidden());
     QCOMPARE(v.stand(), (QStringList{"1", "0", "10"}));
     QVERIFY(v.sommen() != sommen);
     QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
@@ -503,11 +503,11 @@ void TstWedstrijd::reset()
 
     // Practice works again: the sheet checks and the minutes bring back START.
     VulBlad(v, QStringLiteral("G---------"));
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     QCOMPARE(v.kontrol(1)->text(), QStringLiteral("GOED"));
     QCOMPARE(v.stand(), (QStringList{"1", "1", "10"}));
-    v.instel("TimerMinuten", QStringLiteral("3"));
-    QVERIFY(v.zoek("Startknop")->isVisible());
+    v.instel(Naam::TimerMinuten, QStringLiteral("3"));
+    QVERIFY(v.zoek(Naam::Startknop)->isVisible());
 }
 
 void TstWedstrijd::escapeZonderReset_data()
@@ -537,8 +537,8 @@ void TstWedstrijd::escapeZonderReset()
     if (toestand == Toestand::Uitslag)
         Tik(v, Minuut + 1);
     if (helpFocus) {
-        v.zoek<QTextEdit>("Help")->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(QApplication::focusWidget(), v.zoek("Help"));
+        v.zoek<QTextEdit>(Naam::Help)->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), v.zoek(Naam::Help));
     }
     const QStringList sommen = v.sommen();
 
@@ -557,12 +557,12 @@ void TstWedstrijd::startTijdensStoppen()
     // A long interval, so no real tick comes while the test runs, even on a
     // slow machine; the ticks below are driven by hand.
     constexpr int Interval = 3000;
-    auto* timer = v.zoek<QTimer>("Timer1");
+    auto* timer = v.zoek<QTimer>(Naam::Timer1);
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(Interval);
     QVERIFY(v.startWedstrijd(1));
     Tik(v, 1000);
-    v.klik("OKKnop1");
+    v.klik(Naam::OKKnop1);
     VERGELIJK_TOESTAND(v, Toestand::Stoppen);
 
     // Real time passes for the timer only: a restarted interval would show
@@ -573,10 +573,10 @@ void TstWedstrijd::startTijdensStoppen()
     VERGELIJK_TOESTAND(v, Toestand::Loopt);
     const int teGaan = timer->remainingTime();
     QVERIFY2(teGaan < Interval - 100, qPrintable(QString::number(teGaan)));
-    QCOMPARE(v.tekst("KlokVenster"), QStringLiteral("00:00:59"));
+    QCOMPARE(v.tekst(Naam::KlokVenster), QStringLiteral("00:00:59"));
 
     Tik(v, 2000);
-    QCOMPARE(v.tekst("KlokVenster"), QStringLiteral("00:01:59"));
+    QCOMPARE(v.tekst(Naam::KlokVenster), QStringLiteral("00:01:59"));
     Tik(v, 1500 + 2 * Minuut);
     VERGELIJK_TOESTAND(v, Toestand::Loopt);
     Tik(v, 1501 + 2 * Minuut);
@@ -624,7 +624,7 @@ void TstWedstrijd::overgang()
         const bool einde = teksten[i].isEmpty();
         VERGELIJK_TOESTAND(v, einde ? Toestand::Uitslag : Toestand::Loopt);
         if (!einde)
-            QCOMPARE(v.tekst("KlokVenster"), teksten[i]);
+            QCOMPARE(v.tekst(Naam::KlokVenster), teksten[i]);
     }
 }
 
@@ -652,10 +652,10 @@ void TstWedstrijd::minutenZonderGeheelGetal()
     QVERIFY(v.toon());
     Foutbewaker bewaker;
     if (!aanvaard.isEmpty())
-        v.instel("TimerMinuten", aanvaard);
-    v.zoek<QLineEdit>("TimerMinuten")->setText(tekst);
-    v.zoek("Startknop")->show();
-    v.klik("Startknop");
+        v.instel(Naam::TimerMinuten, aanvaard);
+    v.zoek<QLineEdit>(Naam::TimerMinuten)->setText(tekst);
+    v.zoek(Naam::Startknop)->show();
+    v.klik(Naam::Startknop);
     VERGELIJK_TOESTAND(v, Toestand::Loopt);
 
     Tik(v, 1000);
@@ -664,10 +664,10 @@ void TstWedstrijd::minutenZonderGeheelGetal()
         QCOMPARE(Uitslag(v), (QStringList{"0", "0", "0"}));
     } else {
         VERGELIJK_TOESTAND(v, Toestand::Loopt);
-        QCOMPARE(v.tekst("KlokVenster"), klok);
+        QCOMPARE(v.tekst(Naam::KlokVenster), klok);
     }
     QVERIFY2(bewaker.melding().isEmpty(), qPrintable(bewaker.melding()));
-    v.klik("OKKnop1");
+    v.klik(Naam::OKKnop1);
     VERGELIJK_TOESTAND(v, klok.isEmpty() ? Toestand::Oefenen : Toestand::Stoppen);
 }
 
@@ -678,7 +678,7 @@ void TstWedstrijd::enterOpDeUitslag()
     Venster v;
     QVERIFY(v.toon());
     QVERIFY(v.startWedstrijd(1));
-    v.klik("Kontroleer");
+    v.klik(Naam::Kontroleer);
     Tik(v, Minuut + 1);
     VERGELIJK_TOESTAND(v, Toestand::Uitslag);
     const QStringList stand = v.stand();
@@ -686,7 +686,7 @@ void TstWedstrijd::enterOpDeUitslag()
     QTest::keyClick(doel ? doel : v.form(), Qt::Key_Return);
     VERGELIJK_TOESTAND(v, Toestand::Uitslag);
     QCOMPARE(v.stand(), stand);
-    QVERIFY(v.zoek("VolgendeOefening")->isHidden());
+    QVERIFY(v.zoek(Naam::VolgendeOefening)->isHidden());
 }
 
 void TstWedstrijd::eindeMetEenAnderVensterActief_data()

@@ -261,7 +261,7 @@ void TstWerkblad::oplossingenBestand()
 void TstWerkblad::document()
 {
     Venster v;
-    auto* richEdit = v.zoek<QTextEdit>("RichEdit1");
+    auto* richEdit = v.zoek<QTextEdit>(Naam::RichEdit1);
     const QFont letter = richEdit->document()->defaultFont();
     QCOMPARE(letter.families(), QStringList({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")}));
     QCOMPARE(letter.pointSize(), 12);
@@ -329,10 +329,10 @@ void TstWerkblad::printenNaarPdf()
     Venster v;
     QVERIFY(v.toon());
     // Numbers from -1 to 0, the larger first: three sums can be drawn.
-    v.instel("MaxTerm1", "1");
-    v.instel("MaxTerm2", "1");
-    v.klik("Negatief");
-    QVERIFY(v.zoek<QCheckBox>("Negatief")->isChecked());
+    v.instel(Naam::MaxTerm1, "1");
+    v.instel(Naam::MaxTerm2, "1");
+    v.klik(Naam::Negatief);
+    QVERIFY(v.zoek<QCheckBox>(Naam::Negatief)->isChecked());
     const QMap<QString, QString> producten{{"0 x 0", "0"}, {"0 x -1", "0"}, {"-1 x -1", "1"}};
     QStringList sommenBijSetup;
     wachter.BijPrinterSetup = [&] { sommenBijSetup = v.sommen(); };
@@ -347,7 +347,7 @@ void TstWerkblad::printenNaarPdf()
 
     // The document keeps the last sheet printed: with this title, every line
     // but the row lines reads as on the table of seven.
-    const QStringList laatste = v.zoek<QTextEdit>("RichEdit1")->toPlainText().split('\n');
+    const QStringList laatste = v.zoek<QTextEdit>(Naam::RichEdit1)->toPlainText().split('\n');
     const QStringList kader = TafelVanZeven(oplossingen);
     QCOMPARE(laatste.size(), kader.size());
     for (int i = 0; i < kader.size(); ++i) {
@@ -410,8 +410,8 @@ void TstWerkblad::printenNaarPdf()
 void TstWerkblad::instellingenGevolgd_data()
 {
     QTest::addColumn<QString>("teken");
-    QTest::newRow("only positive, larger first") << "Positief";
-    QTest::newRow("only negative") << "Negatief";
+    QTest::newRow("only positive, larger first") << QString(Naam::Positief);
+    QTest::newRow("only negative") << QString(Naam::Negatief);
 }
 
 // The forty sums are drawn with the settings in force, like the sheet.
@@ -429,14 +429,14 @@ void TstWerkblad::instellingenGevolgd()
     QVERIFY(PrintVia(v, false, QString()));
     QTRY_VERIFY(QFile::exists(wachter.Pdf));
 
-    const QStringList regels = v.zoek<QTextEdit>("RichEdit1")->toPlainText().split('\n');
+    const QStringList regels = v.zoek<QTextEdit>(Naam::RichEdit1)->toPlainText().split('\n');
     QCOMPARE(regels.at(2), Blanco(4));
     for (const Opgave& opgave : OpgavenVan(regels)) {
         bool a = false, b = false;
         const int term1 = QString::fromStdString(opgave.Vermenigvuldigtal).toInt(&a);
         const int term2 = QString::fromStdString(opgave.Vermenigvuldiger).toInt(&b);
         QVERIFY(a && b);
-        if (teken == "Negatief") {
+        if (teken == Naam::Negatief) {
             QVERIFY(term1 <= 0 && term2 <= 0 && term1 >= -10 && term2 >= -10);
         } else {
             QVERIFY(term1 >= 0 && term2 >= 0 && term1 <= 10);
@@ -497,10 +497,10 @@ void TstWerkblad::titelZoalsGetoond()
     QVERIFY(v.toon());
     TPrintDialoog1* dialoog = OpenPrintdialoog(v);
     QVERIFY(dialoog);
-    dialoog->findChild<QLineEdit*>("Edit1")->setText(titel);
+    dialoog->findChild<QLineEdit*>(Naam::Edit1)->setText(titel);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_VERIFY(QFile::exists(wachter.Pdf));
-    const QStringList regels = v.zoek<QTextEdit>("RichEdit1")->toPlainText().split('\n');
+    const QStringList regels = v.zoek<QTextEdit>(Naam::RichEdit1)->toPlainText().split('\n');
     QCOMPARE(regels.size(), 56);
     QCOMPARE(regels.at(2), regel);
     QCOMPARE(Tekstregels(wachter.Pdf).first(), regel.simplified());
@@ -527,7 +527,7 @@ void TstWerkblad::melding()
     QVERIFY(v.toon());
     QVERIFY(PrintVia(v, oplossingen, QStringLiteral("Melding")));
     QTRY_VERIFY(QFile::exists(wachter.Pdf));
-    QTRY_COMPARE(v.zoek<QTextEdit>("Help")->toPlainText(), zin.arg(map.path()));
+    QTRY_COMPARE(v.zoek<QTextEdit>(Naam::Help)->toPlainText(), zin.arg(map.path()));
 }
 
 // A sheet prints whole: Qt's page ranges and odd or even pages are not

@@ -4,6 +4,7 @@
 // ways to reach its controls and to work it like a pupil.
 
 #include "hoofdvenster.h"
+#include "namen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +26,7 @@ inline void Programmastijl()
 }
 
 // The four number fields of the settings panel.
-inline const QStringList Instellingsvelden{"MaxTerm1", "MaxTerm2", "CijfersNaDeKomma", "TimerMinuten"};
+inline const QStringList Instellingsvelden{Naam::MaxTerm1, Naam::MaxTerm2, Naam::CijfersNaDeKomma, Naam::TimerMinuten};
 
 // A data table with one row for each settings field, in the column "veld".
 inline void RijPerInstellingsveld()
@@ -84,10 +85,17 @@ public:
         return widget;
     }
 
-    QLineEdit* antwoord(int rij) const { return zoek<QLineEdit>(QStringLiteral("Oef%1Result").arg(rij)); }
-    QLabel* term1(int rij) const { return zoek<QLabel>(QStringLiteral("Oef%1Term1").arg(rij)); }
-    QLabel* term2(int rij) const { return zoek<QLabel>(QStringLiteral("Oef%1Term2").arg(rij)); }
-    QLabel* kontrol(int rij) const { return zoek<QLabel>(QStringLiteral("Oef%1Kontrol").arg(rij)); }
+    // A control of the table in namen.h, as the class it is there.
+    template <class T>
+    T* zoek(const Objectnaam<T>& naam) const
+    {
+        return zoek<T>(naam.Tekst);
+    }
+
+    QLineEdit* antwoord(int rij) const { return zoek<QLineEdit>(Naam::Result(rij)); }
+    QLabel* term1(int rij) const { return zoek<QLabel>(Naam::Term1(rij)); }
+    QLabel* term2(int rij) const { return zoek<QLabel>(Naam::Term2(rij)); }
+    QLabel* kontrol(int rij) const { return zoek<QLabel>(Naam::Kontrol(rij)); }
     QString tekst(const QString& label) const { return zoek<QLabel>(label)->text(); }
 
     void klik(const QString& naam) const { QTest::mouseClick(zoek(naam), Qt::LeftButton); }
@@ -95,8 +103,8 @@ public:
     // The digits field shows only with decimals: whole numbers go off first.
     void maakZichtbaar(const QString& veld) const
     {
-        if (veld == QLatin1String("CijfersNaDeKomma"))
-            klik(QStringLiteral("GeheleGetallen"));
+        if (veld == Naam::CijfersNaDeKomma)
+            klik(Naam::GeheleGetallen);
     }
 
     // Clicks a settings field, types the entry and leaves the field with
@@ -122,8 +130,8 @@ public:
     // false when START does not show.
     [[nodiscard]] bool startWedstrijd(int minuten) const
     {
-        instel(QStringLiteral("TimerMinuten"), QString::number(minuten));
-        auto* start = zoek<QPushButton>(QStringLiteral("Startknop"));
+        instel(Naam::TimerMinuten, QString::number(minuten));
+        auto* start = zoek<QPushButton>(Naam::Startknop);
         if (!start->isVisible())
             return false;
         QTest::mouseClick(start, Qt::LeftButton);
@@ -146,7 +154,7 @@ public:
     // The points panel and the series number, as the pupil reads them.
     QStringList stand() const
     {
-        return {tekst(QStringLiteral("Reeksteller")), tekst(QStringLiteral("Label6")), tekst(QStringLiteral("Label8"))};
+        return {tekst(Naam::Reeksteller), tekst(Naam::Label6), tekst(Naam::Label8)};
     }
 
     QStringList sommen() const
@@ -209,7 +217,7 @@ public:
                 getoond << w;
             }
         }
-        auto* help = zoek<QTextEdit>(QStringLiteral("Help"));
+        auto* help = zoek<QTextEdit>(Naam::Help);
         const QString merk = QStringLiteral("<<ongewijzigd>>");
         std::optional<QString> tekst;
         if (const auto punt = vrijPunt(besturing)) {
