@@ -12,6 +12,7 @@
 
 #include "besturingen.h"
 #include "vormgeving.h"
+#include "plaatjes.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -137,7 +138,7 @@ inline QString Cursor(const QWidget* widget)
     case Qt::IBeamCursor: return QStringLiteral("tekstbalk");
     case Qt::PointingHandCursor: return QStringLiteral("hand");
     case Qt::BitmapCursor: {
-        const QCursor geenDrop = Vormgeving::GeenDropCursor();
+        const QCursor geenDrop = Plaatjes::GeenDropCursor();
         const bool zelfde = cursor.hotSpot() == geenDrop.hotSpot()
             && cursor.pixmap().toImage() == geenDrop.pixmap().toImage();
         return zelfde ? QStringLiteral("geen-drop") : QStringLiteral("ander-plaatje");

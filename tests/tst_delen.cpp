@@ -8,6 +8,7 @@
 #include "instellingen.h"
 #include "nepklok.h"
 #include "oefenblad.h"
+#include "besturingsfabriek.h"
 #include "vormgeving.h"
 #include "wedstrijd.h"
 #include "werkblad.h"
@@ -282,7 +283,7 @@ void TstDelen::langeReeksGroeitVanOpWeg()
 void TstDelen::hulpLeestDeRijen()
 {
     KaalVenster kaal;
-    QWidget* knop = Vormgeving::Maak({.Naam = "Proefknop", .Aard = Soort::Knop, .Plaats = {40, 200, 80, 25},
+    QWidget* knop = Fabriek::Maak({.Naam = "Proefknop", .Aard = Soort::Knop, .Plaats = {40, 200, 80, 25},
                                       .Tekst = "Proef", .Hulp = "Dit is een proef.", .Tip = "Een proef.",
                                       .Spreeknaam = "Proefknop"},
                                      &kaal.Venster);

@@ -3,6 +3,7 @@
 // and the error box. Its layout is checked by tst_opmaak.
 
 #include "venster.h"
+#include "besturingsfabriek.h"
 #include "vormgeving.h"
 
 #include <QApplication>
@@ -124,7 +125,7 @@ void TstHoofdvenster::activatie()
     else
         ander = std::make_unique<QDialog>();
     if (soort == "eigen")
-        Vormgeving::MarkeerEigenForm(ander.get());
+        Fabriek::MarkeerEigenForm(ander.get());
     ander->show();
     ander->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(ander.get()));

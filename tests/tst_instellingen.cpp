@@ -6,6 +6,7 @@
 #include "getallen.h"
 #include "sommen.h"
 #include "venster.h"
+#include "besturingsfabriek.h"
 #include "vormgeving.h"
 
 #include <QApplication>
@@ -373,7 +374,7 @@ void TstInstellingen::leegVeldBijNieuwBlad()
     bewaker.start(50);
 
     QDialog eigen;
-    Vormgeving::MarkeerEigenForm(&eigen);
+    Fabriek::MarkeerEigenForm(&eigen);
     eigen.show();
     eigen.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&eigen));

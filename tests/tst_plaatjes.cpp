@@ -2,6 +2,7 @@
 // The pictures and the own cursor: drawn from their SVG sources at the
 // screen's pixel ratio, so they stay sharp on a doubled screen.
 
+#include "plaatjes.h"
 #include "vormgeving.h"
 
 #include <QApplication>
@@ -63,13 +64,13 @@ void TstPlaatjes::plaatje_data()
 {
     QTest::addColumn<Plaatjesmaker>("maak");
     QTest::addColumn<QSize>("grootte");
-    QTest::newRow("stop 57x25") << Plaatjesmaker([] { return Vormgeving::StopPlaatje(57, 25); }) << QSize(57, 25);
-    QTest::newRow("stop 20x40") << Plaatjesmaker([] { return Vormgeving::StopPlaatje(20, 40); }) << QSize(20, 40);
-    QTest::newRow("printer") << Plaatjesmaker(&Vormgeving::PrinterPlaatje) << QSize(32, 32);
-    QTest::newRow("icon 32") << Plaatjesmaker([] { return Vormgeving::ProgrammaIcoon(); }) << QSize(32, 32);
-    QTest::newRow("icon 48") << Plaatjesmaker([] { return Vormgeving::ProgrammaIcoon(48); }) << QSize(48, 48);
-    QTest::newRow("tick") << Plaatjesmaker([] { return Vormgeving::VinkGlyph().pixmap(QSize(18, 18)); }) << QSize(18, 18);
-    QTest::newRow("cross") << Plaatjesmaker([] { return Vormgeving::KruisGlyph().pixmap(QSize(18, 18)); }) << QSize(18, 18);
+    QTest::newRow("stop 57x25") << Plaatjesmaker([] { return Plaatjes::StopPlaatje(57, 25); }) << QSize(57, 25);
+    QTest::newRow("stop 20x40") << Plaatjesmaker([] { return Plaatjes::StopPlaatje(20, 40); }) << QSize(20, 40);
+    QTest::newRow("printer") << Plaatjesmaker(&Plaatjes::PrinterPlaatje) << QSize(32, 32);
+    QTest::newRow("icon 32") << Plaatjesmaker([] { return Plaatjes::ProgrammaIcoon(); }) << QSize(32, 32);
+    QTest::newRow("icon 48") << Plaatjesmaker([] { return Plaatjes::ProgrammaIcoon(48); }) << QSize(48, 48);
+    QTest::newRow("tick") << Plaatjesmaker([] { return Plaatjes::VinkGlyph().pixmap(QSize(18, 18)); }) << QSize(18, 18);
+    QTest::newRow("cross") << Plaatjesmaker([] { return Plaatjes::KruisGlyph().pixmap(QSize(18, 18)); }) << QSize(18, 18);
 }
 
 // Each picture has the asked logical size, twice as many device pixels on
@@ -96,8 +97,8 @@ void TstPlaatjes::glyph_data()
 {
     QTest::addColumn<QIcon>("icoon");
     QTest::addColumn<bool>("groen");
-    QTest::newRow("OK: green tick") << Vormgeving::VinkGlyph() << true;
-    QTest::newRow("Cancel: red cross") << Vormgeving::KruisGlyph() << false;
+    QTest::newRow("OK: green tick") << Plaatjes::VinkGlyph() << true;
+    QTest::newRow("Cancel: red cross") << Plaatjes::KruisGlyph() << false;
 }
 
 // The button glyphs are sharp on ordinary and doubled screens, in their colour.
@@ -118,7 +119,7 @@ void TstPlaatjes::glyph()
 // Our own cursor: a bitmap whose hot spot lies on the arrow's tip.
 void TstPlaatjes::geenDropCursor()
 {
-    const QCursor cursor = Vormgeving::GeenDropCursor();
+    const QCursor cursor = Plaatjes::GeenDropCursor();
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     const QPixmap plaatje = cursor.pixmap();
     QCOMPARE(plaatje.deviceIndependentSize().toSize(), QSize(32, 32));

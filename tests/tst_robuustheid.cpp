@@ -139,7 +139,7 @@ QString HulpBeloftes(const Venster& v)
     if (!tekst.isEmpty() && !afdrukbericht.match(tekst).hasMatch()) {
         const QList<QWidget*> alle = v.form()->findChildren<QWidget*>();
         if (std::none_of(alle.begin(), alle.end(), [&](QWidget* w) {
-                const std::optional<QString> hulp = Vormgeving::Hulp(w);
+                const std::optional<QString> hulp = Fabriek::Hulp(w);
                 return hulp && *hulp == tekst;
             }))
             return QStringLiteral("the help box reads '%1'").arg(tekst.left(40));
@@ -325,3 +325,4 @@ void TstRobuustheid::willekeurigGebruik()
 
 QTEST_MAIN(TstRobuustheid)
 #include "tst_robuustheid.moc"
+#include "besturingsfabriek.h"

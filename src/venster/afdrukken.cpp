@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "afdrukken.h"
 
+#include "bestandsuitvoer.h"
+
 #include "cupsbron.h"
 #include "cupsdienst.h"
 #include "tekst.h"
@@ -8,27 +10,17 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextDocument>
 
-#include <climits>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -38,6 +30,14 @@ QString KorteNaam(const QString& naam)
     if (naam.size() <= 2 * Rand + 1)
         return naam;
     return naam.left(Rand) + QChar(0x2026) + naam.right(Rand);
+}
+
+void Faal(const QString& reden, const QString& platform)
+{
+    QString woorden = platform.trimmed();
+    while (woorden.endsWith(QLatin1Char('.')))
+        woorden.chop(1);
+    throw AfdrukFout(NaarStd(woorden.isEmpty() ? reden : reden + QStringLiteral(": ") + woorden));
 }
 
 namespace {
@@ -52,24 +52,9 @@ qreal HalveDuim()
     return (scherm ? qRound(scherm->logicalDotsPerInchY()) : 100) / 2.0;
 }
 
-// One Dutch sentence, then the platform's own words without their full
-// stop: the error box adds one.
-[[noreturn]] void Faal(const QString& reden, const QString& platform = {})
-{
-    QString woorden = platform.trimmed();
-    while (woorden.endsWith(QLatin1Char('.')))
-        woorden.chop(1);
-    throw AfdrukFout(NaarStd(woorden.isEmpty() ? reden : reden + QStringLiteral(": ") + woorden));
-}
-
 QString CupsTekst()
 {
     return QString::fromUtf8(Cups::cupsLastErrorString());
-}
-
-QString SysteemTekst(int fout)
-{
-    return QString::fromLocal8Bit(std::strerror(fout));
 }
 
 // Qt's CUPS engine begins and ends a job on a queue that is gone, refuses
@@ -102,125 +87,6 @@ void ControleerOverdracht(const QString& naam)
     if (status >= IPP_STATUS_ERROR_BAD_REQUEST)
         Faal(QStringLiteral("De printer '%1' heeft de opdracht niet aangenomen").arg(KorteNaam(naam)), CupsTekst());
 }
-
-// The mode a new file gets, or the mode of the file it replaces.
-mode_t Bestandsmodus(const QString& doel)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(doel).constData(), &info) == 0)
-        return info.st_mode & 07777;
-    const mode_t masker = ::umask(0);
-    ::umask(masker);
-    return 0666 & ~masker;
-}
-
-// Qt's PDF engine drops write errors; a file cut short by a full disk has no
-// trailer. It must also be on the disk before it replaces the old one.
-bool Volledig(const QString& pad)
-{
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly) || bestand.size() < 16)
-        return false;
-    bestand.seek(bestand.size() - 16);
-    if (!bestand.read(16).trimmed().endsWith("%%EOF"))
-        return false;
-    return ::fsync(bestand.handle()) == 0;
-}
-
-// The file a name finally stands for: a link, or a chain of links, is
-// followed to its last target, which need not exist yet.
-QString EindDoel(const QString& naam)
-{
-    QFileInfo info(naam);
-    for (int stap = 0; stap < 40 && info.isSymLink(); ++stap)
-        info = QFileInfo(info.symLinkTarget());
-    if (info.isSymLink())
-        Faal(QStringLiteral("Afdrukken naar '%1' kan niet").arg(KorteNaam(naam)), SysteemTekst(ELOOP));
-    return info.absoluteFilePath();
-}
-
-// A PDF is written beside its target and takes its name only when whole, so
-// a failure leaves an earlier file of that name as it was and no part of a
-// PDF behind. Where the folder takes no new file but the file itself may be
-// written, the PDF is made elsewhere and copied into it once whole. The
-// printer keeps the name it was given.
-class Bestandsuitvoer {
-public:
-    Bestandsuitvoer(QPrinter& printer) : Printer(printer), Doel(printer.outputFileName()), Echt(EindDoel(Doel))
-    {
-        const QFileInfo info(Echt);
-        if (info.exists() && !info.isFile())
-            Faal(QStringLiteral("Afdrukken naar '%1' kan niet: het is geen gewoon bestand").arg(KorteNaam(Doel)));
-        if (QFile::encodeName(info.fileName()).size() > NAME_MAX)
-            Faal(QStringLiteral("Het bestand '%1' kan niet worden geschreven").arg(KorteNaam(Doel)),
-                 SysteemTekst(ENAMETOOLONG));
-        // A short name of its own: the target's name may already be as long
-        // as the file system allows.
-        QTemporaryFile tijdelijk(info.absoluteDir().filePath(QStringLiteral(".maalvink-XXXXXX.pdf")));
-        if (!tijdelijk.open()) {
-            const int fout = !info.absoluteDir().exists() ? ENOENT : EACCES;
-            if (fout != EACCES || !info.exists() || ::faccessat(AT_FDCWD, QFile::encodeName(Echt).constData(), W_OK, AT_EACCESS) != 0)
-                Faal(QStringLiteral("Het bestand '%1' kan niet worden geschreven").arg(KorteNaam(Doel)),
-                     SysteemTekst(fout));
-            tijdelijk.setFileTemplate(QDir(QDir::tempPath()).filePath(QStringLiteral("maalvink-XXXXXX.pdf")));
-            if (!tijdelijk.open())
-                Faal(QStringLiteral("Het bestand '%1' kan niet worden geschreven").arg(KorteNaam(Doel)),
-                     tijdelijk.errorString());
-            Kopieren = true;
-        }
-        tijdelijk.setAutoRemove(false);
-        Tijdelijk = tijdelijk.fileName();
-        tijdelijk.close();
-        ::chmod(QFile::encodeName(Tijdelijk).constData(), Bestandsmodus(Echt));
-        Printer.setOutputFileName(Tijdelijk);
-        // An empty or refused name would turn the printer back to a queue.
-        if (Tijdelijk.isEmpty() || Printer.outputFormat() != QPrinter::PdfFormat)
-            Faal(QStringLiteral("Het bestand '%1' kan niet worden geschreven").arg(KorteNaam(Doel)));
-    }
-
-    ~Bestandsuitvoer()
-    {
-        Printer.setOutputFileName(Doel);
-        if (!Tijdelijk.isEmpty())
-            QFile::remove(Tijdelijk);
-    }
-
-    Bestandsuitvoer(const Bestandsuitvoer&) = delete;
-    Bestandsuitvoer& operator=(const Bestandsuitvoer&) = delete;
-
-    // The file written, as the user named it.
-    QString RondAf()
-    {
-        if (!Volledig(Tijdelijk))
-            Faal(QStringLiteral("Het bestand '%1' is niet volledig geschreven; is de schijf vol?").arg(KorteNaam(Doel)));
-        if (Kopieren)
-            KopieerNaarDoel();
-        else if (::rename(QFile::encodeName(Tijdelijk).constData(), QFile::encodeName(Echt).constData()) != 0)
-            Faal(QStringLiteral("Het bestand '%1' kon niet worden vervangen").arg(KorteNaam(Doel)), SysteemTekst(errno));
-        else
-            Tijdelijk.clear();
-        return Doel;
-    }
-
-private:
-    void KopieerNaarDoel()
-    {
-        QFile bron(Tijdelijk);
-        QFile doel(Echt);
-        if (!bron.open(QIODevice::ReadOnly) || !doel.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            Faal(QStringLiteral("Het bestand '%1' kan niet worden geschreven").arg(KorteNaam(Doel)), doel.errorString());
-        const QByteArray inhoud = bron.readAll();
-        if (doel.write(inhoud) != inhoud.size() || !doel.flush() || ::fsync(doel.handle()) != 0)
-            Faal(QStringLiteral("Het bestand '%1' is niet volledig geschreven; is de schijf vol?").arg(KorteNaam(Doel)),
-                 doel.errorString());
-    }
-
-    QPrinter& Printer;
-    const QString Doel;
-    const QString Echt;
-    QString Tijdelijk;
-    bool Kopieren = false;
-};
 
 } // namespace
 

@@ -27,6 +27,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Throws AfdrukFout: one Dutch sentence, then the platform's own words
+// without their full stop (the error box adds one).
+[[noreturn]] void Faal(const QString& reden, const QString& platform = {});
+
 // A long name shortened in the middle, for a message.
 QString KorteNaam(const QString& naam);
 

@@ -7,6 +7,7 @@
 #include "getallen.h"
 #include "oefenblad.h"
 #include "tekst.h"
+#include "besturingsfabriek.h"
 #include "vormgeving.h"
 
 #include <QApplication>
@@ -97,7 +98,7 @@ Feitenoverzicht::Feitenoverzicht(Oefenblad& blad, QWidget* venster)
     , Blad(blad)
     , Venster(venster)
 {
-    Vormgeving::Maak({.Naam = "Kaartknop", .Aard = Soort::Knop, .Plaats = {687, 455, 177, 23}, .Tekst = "FEITENKAART",
+    Fabriek::Maak({.Naam = "Kaartknop", .Aard = Soort::Knop, .Plaats = {687, 455, 177, 23}, .Tekst = "FEITENKAART",
                       .Lettertype = {"Arial", 16, Vet}, .Voorgrond = Kleur::Marineblauw,
                       .Hulp = "\nEen muisklik op deze knop toont de feitenkaart: welke sommen van de tafels al goed "
                               "of fout gemaakt zijn sinds het programma startte.\nGroen \u2713 is goed, rood \u2717 "
@@ -156,13 +157,13 @@ void Feitenoverzicht::KaartknopClick()
 void Feitenoverzicht::Bouw()
 {
     QLabel* legenda = nullptr;
-    Vormgeving::Maak({.Naam = "Kaartpaneel", .Aard = Soort::Paneel, .Plaats = {24, 134, 841, 314},
+    Fabriek::Maak({.Naam = "Kaartpaneel", .Aard = Soort::Paneel, .Plaats = {24, 134, 841, 314},
                       .Achtergrond = Kleur::InactiefOpschrift, .Hulp = "", .Spreeknaam = "Feitenkaart",
                       .Rand = {.Buiten = Paneel::Rand::Verhoogd, .BevelBreedte = 3, .EnkeleLijn = true},
                       .In = KaartPaneel},
                      Venster);
     KaartPaneel->hide();
-    Vormgeving::MaakAlle({
+    Fabriek::MaakAlle({
         {.Naam = "KaartTitel", .Plaats = {16, 8, 560, 20},
          .Tekst = "Feitenkaart: rij = vermenigvuldigtal, kolom = vermenigvuldiger",
          .Lettertype = {"MS Sans Serif", 13, Vet | Schuin}, .Voorgrond = Kleur::Marineblauw},

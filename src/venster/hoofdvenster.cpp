@@ -11,6 +11,8 @@
 #include "sneltoetsen.h"
 #include "wedstrijd.h"
 #include "werkblad.h"
+#include "plaatjes.h"
+#include "besturingsfabriek.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,7 +56,7 @@ bool IsEigenForm(const QWindow* venster)
 {
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->windowHandle() == venster)
-            return Vormgeving::IsEigenForm(widget);
+            return Fabriek::IsEigenForm(widget);
     }
     return false;
 }
@@ -82,7 +84,7 @@ void TForm1::BouwVenster()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Maalvink v.6 (RPK)"));
-    setWindowIcon(QIcon(Vormgeving::ProgrammaIcoon()));
+    setWindowIcon(QIcon(Plaatjes::ProgrammaIcoon()));
     setFixedSize(Formaat);
     setFont(Vormgeving::Lettertype(SansSerif13));
     QPalette palet = palette();
@@ -90,16 +92,16 @@ void TForm1::BouwVenster()
     palet.setColor(QPalette::WindowText, QColor::fromRgb(Kleur::Zwart));
     setPalette(palet);
     setAutoFillBackground(true);
-    setCursor(Vormgeving::GeenDropCursor());
-    Vormgeving::MarkeerEigenForm(this);
+    setCursor(Plaatjes::GeenDropCursor());
+    Fabriek::MarkeerEigenForm(this);
 
     // The help box empties over the bare window.
-    Vormgeving::ZetHulp(this, "");
-    Vormgeving::Maak({.Naam = "Image4", .Aard = Soort::Plaatje, .Plaats = {26, 104, 57, 25},
+    Fabriek::ZetHulp(this, "");
+    Fabriek::Maak({.Naam = "Image4", .Aard = Soort::Plaatje, .Plaats = {26, 104, 57, 25},
                       .Hulp = "\nHet programma beëindigen.", .Tip = "Stop het programma.",
                       .Spreeknaam = "Stop het programma", .Stapel = Laag::Stop, .In = Stopplaatje},
                      this);
-    Stopplaatje->setPixmap(Vormgeving::StopPlaatje(Stopplaatje->width(), Stopplaatje->height()));
+    Stopplaatje->setPixmap(Plaatjes::StopPlaatje(Stopplaatje->width(), Stopplaatje->height()));
     Stopplaatje->setScaledContents(true);
 
     // Each part needs only the parts made before it.
@@ -110,7 +112,7 @@ void TForm1::BouwVenster()
     Werkbladdeel = new Werkblad(*Blad, this);
     Kaart = new Feitenoverzicht(*Blad, this);
     Hulpdeel = new Hulp(this);
-    Vormgeving::Stapel(this);
+    Fabriek::Stapel(this);
 
     Blad->Verbind();
     Instellingen->Verbind();

@@ -28,7 +28,7 @@
 
 #include "besturingen.h"
 #include "printdialoog.h"
-#include "vormgeving.h"
+#include "besturingsfabriek.h"
 
 #include <QWidget>
 

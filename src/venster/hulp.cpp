@@ -5,7 +5,9 @@
 #include "melding.h"
 #include "sneltoetsen.h"
 #include "toegankelijkheid.h"
+#include "besturingsfabriek.h"
 #include "vormgeving.h"
+#include "plaatjes.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -28,7 +30,7 @@ constexpr int NaVloed = 1500;
 QString Sneltoetsen(const QWidget* venster)
 {
     return QStringLiteral("Sneltoetsen: ") + Sneltoetsenlijst(venster) + QStringLiteral(", ")
-        + Vormgeving::Toetsnaam(UitlegToets)
+        + Fabriek::Toetsnaam(UitlegToets)
         + QStringLiteral(" uitleg bij het veld, Escape stopt de wedstrijd of sluit de feitenkaart.");
 }
 
@@ -93,8 +95,8 @@ Hulp::Hulp(QWidget* venster)
     , Venster(venster)
     , Spreker(new Melding(venster))
 {
-    Vormgeving::ZetLaag(Spreker, Laag::Melding);
-    Vormgeving::MaakAlle({
+    Fabriek::ZetLaag(Spreker, Laag::Melding);
+    Fabriek::MaakAlle({
         {.Naam = "Help", .Aard = Soort::Tekstvak, .Plaats = {16, 488, 841, 147}, .Voorgrond = Kleur::Zwart,
          .Achtergrond = Kleur::Grijs, .Eigenschappen = Verboden, .Tip = "Context-gevoelig help-menu.",
          .Spreeknaam = "Help", .Stapel = Laag::Help, .In = HelpVak},
@@ -115,7 +117,7 @@ Hulp::Hulp(QWidget* venster)
     auto& [titel, product, team, adres, beschrijving, opgelet] = Infotekst;
     Plaatje* programma = nullptr;
     constexpr Letter Klein{"MS Sans Serif", 13, Gewoon};
-    Vormgeving::MaakAlle({
+    Fabriek::MaakAlle({
         {.Naam = "Label42", .Plaats = {58, 13, 103, 16}, .Tekst = "Een product van :", .Lettertype = Klein,
          .Voorgrond = Kleur::Geel, .In = product},
         {.Naam = "Label43", .Plaats = {176, 8, 141, 24}, .Tekst = "Team Maalvink",
@@ -137,13 +139,13 @@ Hulp::Hulp(QWidget* venster)
     // Labels paint the panel's colour, so the panel's caption stays behind them.
     for (auto* label : Info->findChildren<QLabel*>())
         label->setAutoFillBackground(true);
-    programma->setPixmap(Vormgeving::ProgrammaIcoon());
+    programma->setPixmap(Plaatjes::ProgrammaIcoon());
     opgelet->setText(Opgelet());
     new HoogteBijTonen(beschrijving);
 
     // The window's default button. Not auto-default: a plain window would
     // take that look away from it the first time it loses the focus.
-    OKKnop->setIcon(Vormgeving::VinkGlyph());
+    OKKnop->setIcon(Plaatjes::VinkGlyph());
     OKKnop->setAutoDefault(false);
     OKKnop->setDefault(true);
 }
@@ -170,7 +172,7 @@ void Hulp::Verbind()
 
 void Hulp::Bind(QWidget* widget)
 {
-    if (const std::optional<QString> tekst = Vormgeving::Hulp(widget))
+    if (const std::optional<QString> tekst = Fabriek::Hulp(widget))
         Hulpteksten.insert(widget, *tekst);
     widget->setMouseTracking(true);
     widget->setAttribute(Qt::WA_NoMousePropagation);
@@ -238,7 +240,7 @@ void Hulp::LeesUitleg()
     QString tekst = gevonden != Hulpteksten.constEnd() ? gevonden->trimmed() : QString();
     if (!tekst.isEmpty())
         HelpVak->setPlainText(*gevonden);
-    const QString toets = focus ? Vormgeving::Toetsnaam(focus) : QString();
+    const QString toets = focus ? Fabriek::Toetsnaam(focus) : QString();
     if (!toets.isEmpty())
         tekst += QStringLiteral(" Sneltoets: ") + toets + '.';
     Meld(tekst.isEmpty() ? Sneltoetsen(Venster) : tekst);

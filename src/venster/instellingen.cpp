@@ -7,7 +7,9 @@
 #include "getallen.h"
 #include "tafels.h"
 #include "tekst.h"
+#include "besturingsfabriek.h"
 #include "vormgeving.h"
+#include "plaatjes.h"
 
 #include <QCheckBox>
 
@@ -33,7 +35,7 @@ Instellingenpaneel::Instellingenpaneel(QWidget* venster)
     : QObject(venster)
     , Venster(venster)
 {
-    Vormgeving::Maak({.Naam = "Instellingen", .Aard = Soort::Groep, .Plaats = {24, 9, 841, 89},
+    Fabriek::Maak({.Naam = "Instellingen", .Aard = Soort::Groep, .Plaats = {24, 9, 841, 89},
                       .Tekst = "Instellingen", .Lettertype = SansSerif13, .Voorgrond = Kleur::Wit,
                       .Achtergrond = Kleur::Blauwgroen, .Eigenschappen = Verboden, .Hulp = "",
                       .Stapel = Laag::Instellingen, .In = Groep},
@@ -54,7 +56,7 @@ Instellingenpaneel::Instellingenpaneel(QWidget* venster)
         rij.In = std::move(in);
         return rij;
     };
-    Vormgeving::MaakAlle({
+    Fabriek::MaakAlle({
         {.Naam = "Label1", .Plaats = {9, 16, 168, 16}, .Tekst = "Max. vermenigvuldigtal :"},
         {.Naam = "Label3", .Plaats = {12, 40, 165, 16}, .Tekst = "Max. vermenigvuldiger :"},
         {.Naam = "Label4", .Plaats = {61, 64, 116, 16}, .Tekst = "Timer (minuten) :"},
@@ -99,7 +101,7 @@ Instellingenpaneel::Instellingenpaneel(QWidget* venster)
          .Rand = {.Buiten = Paneel::Rand::Verhoogd, .BevelBreedte = 1}, .In = Groep1},
     }, Groep);
 
-    Vormgeving::MaakAlle({
+    Fabriek::MaakAlle({
         {.Naam = "VermenigvuldigtalGroterDanVermenigvuldiger", .Aard = Soort::LinksVinkje, .Plaats = {11, 8, 228, 17},
          .Tekst = "Verm.tal > Vermenigvuldiger :", .Eigenschappen = Aangevinkt,
          .Hulp = "Indien aangevinkt, zal het vermenigvuldigtal nooit kleiner zijn dan de vermenigvuldiger.",
@@ -148,7 +150,7 @@ Instellingenpaneel::Instellingenpaneel(QWidget* venster)
 // clicks do belongs to the parts they ask for.
 void Instellingenpaneel::MaakPlaatjes()
 {
-    Vormgeving::MaakAlle({
+    Fabriek::MaakAlle({
         {.Naam = "Image3", .Aard = Soort::Plaatje, .Plaats = {718, 30, 37, 36},
          .Hulp = "\nEen muisklik op deze printer geeft u de kans om en schriftelijke opgave aan te maken en te "
                  "printen.\n\nEerst zal een dialogvenster verschijnen waarin u de titel van de oefening kan invullen "
@@ -159,15 +161,15 @@ void Instellingenpaneel::MaakPlaatjes()
         {.Naam = "Image1", .Aard = Soort::Plaatje, .Plaats = {787, 32, 35, 33}, .Tip = "Info over het Programma.",
          .Spreeknaam = "Info over het programma", .Toets = Qt::Key_F1, .Toetsdoel = "info", .In = Infoplaatje},
     }, Groep);
-    Printerplaatje->setPixmap(Vormgeving::PrinterPlaatje());
-    Infoplaatje->setPixmap(Vormgeving::ProgrammaIcoon());
+    Printerplaatje->setPixmap(Plaatjes::PrinterPlaatje());
+    Infoplaatje->setPixmap(Plaatjes::ProgrammaIcoon());
     for (Plaatje* plaatje : {Printerplaatje, Infoplaatje})
         plaatje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Instellingenpaneel::MaakTafelkeuze(QWidget* venster)
 {
-    Vormgeving::MaakAlle({
+    Fabriek::MaakAlle({
         {.Naam = "TafelsLabel", .Plaats = {518, 109, 52, 16}, .Tekst = "Tafels :", .Stapel = Laag::Instellingen,
          .In = TafelsLabel},
         {.Naam = "Tafels", .Aard = Soort::Veld, .Plaats = {572, 108, 120, 17}, .Tekst = "",
@@ -257,7 +259,7 @@ bool Instellingenpaneel::HerhaalFouten() const
 
 QKeyCombination Instellingenpaneel::Minutentoets() const
 {
-    return Vormgeving::Toets(TimerMinutenVeld.Veld);
+    return Fabriek::Toets(TimerMinutenVeld.Veld);
 }
 
 std::int32_t Instellingenpaneel::TimerMinuten() const
@@ -283,10 +285,10 @@ QString Instellingenpaneel::Waarom(const QWidget* besturing) const
 {
     if (besturing == CijfersNaDeKomma.Veld && Groep->isEnabled() && GeheleGetallen->isChecked())
         return QStringLiteral("Cijfers na de komma: eerst Gehele getallen uit met %1.")
-            .arg(Vormgeving::Toetsnaam(GeheleGetallen));
+            .arg(Fabriek::Toetsnaam(GeheleGetallen));
     if (besturing == Tafels && Groep->isEnabled() && !GeheleGetallen->isChecked())
         return QStringLiteral("Tafels: enkel bij gehele getallen; eerst Gehele getallen aan met %1.")
-            .arg(Vormgeving::Toetsnaam(GeheleGetallen));
+            .arg(Fabriek::Toetsnaam(GeheleGetallen));
     // A timed run shuts the settings (and the whole window while the print
     // dialog is open shuts every control).
     if (!besturing->isEnabled())
@@ -368,7 +370,7 @@ void Instellingenpaneel::AanvaardInvoer(Getalveld& veld, bool afgewezen)
     emit gemeld(veld.Spreeknaam + (gewijzigd || timer ? QStringLiteral(" is nu ") : blijft)
                 + invoer->text() + (afgetopt ? QStringLiteral(", het hoogste") : QString())
                 + (gewijzigd || timer ? QStringLiteral("; nieuwe reeks") : QString())
-                + (start ? QStringLiteral("; START met ") + Vormgeving::Toetsnaam(Starttoets) : QString()) + '.');
+                + (start ? QStringLiteral("; START met ") + Fabriek::Toetsnaam(Starttoets) : QString()) + '.');
     if (gewijzigd || timer)
         emit gewijzigdeInstellingen();
     if (timer)
@@ -396,7 +398,7 @@ void Instellingenpaneel::MeldKeuze(QCheckBox* vak)
     const QString naam = vak->text().remove(QLatin1Char(':')).trimmed();
     QString tekst = naam + (vak->isChecked() ? QStringLiteral(" aan") : QStringLiteral(" uit"));
     if (vak == GeheleGetallen && !vak->isChecked())
-        tekst += QStringLiteral(", cijfers na de komma met ") + Vormgeving::Toetsnaam(CijfersNaDeKomma.Veld);
+        tekst += QStringLiteral(", cijfers na de komma met ") + Fabriek::Toetsnaam(CijfersNaDeKomma.Veld);
     emit gemeld(tekst + QStringLiteral("; nieuwe reeks."));
 }
 

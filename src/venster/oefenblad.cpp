@@ -9,6 +9,7 @@
 #include "sneltoetsen.h"
 #include "tekst.h"
 #include "toegankelijkheid.h"
+#include "besturingsfabriek.h"
 #include "vormgeving.h"
 
 #include <QPushButton>
@@ -52,7 +53,7 @@ void MaakRij(int i, QWidget* paneel, Oefenblad::Rij& rij)
                                 oef + "Is", oef + "Result", oef + "Kontrol"};
     const int t = TermBoven[i];
     const int nummerLinks = i < 4 ? 12 : i < 9 ? 11 : 3;
-    Vormgeving::MaakAlle({
+    Fabriek::MaakAlle({
         {.Naam = namen[0].constData(), .Plaats = {nummerLinks, i == 2 ? 91 : t, i == 9 ? 29 : 21, 16},
          .Tekst = nummer.constData(), .Lettertype = RijNummer, .Voorgrond = Kleur::Marineblauw,
          .Spreeknaam = som.constData()},
@@ -83,7 +84,7 @@ Oefenblad::Oefenblad(const Instellingenpaneel& instellingen, QWidget* venster)
 {
     constexpr Letter Klok{"MS Sans Serif", 19, Vet};
     using Rand = Paneel::Rand;
-    Vormgeving::MaakAlle({
+    Fabriek::MaakAlle({
         {.Naam = "Label36", .Plaats = {152, 109, 100, 16}, .Tekst = "Oefening nr. : :", .Stapel = Laag::Kop},
         {.Naam = "Reeksteller", .Plaats = {256, 105, 12, 24}, .Tekst = "1", .Lettertype = Klok,
          .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Geel,
@@ -117,17 +118,17 @@ Oefenblad::Oefenblad(const Instellingenpaneel& instellingen, QWidget* venster)
     }, venster);
 
     QLabel* kop = nullptr;
-    Vormgeving::Maak({.Naam = "Label38", .Plaats = {14, 7, 591, 16}, .Tekst = "", .Lettertype = RijNummer,
+    Fabriek::Maak({.Naam = "Label38", .Plaats = {14, 7, 591, 16}, .Tekst = "", .Lettertype = RijNummer,
                       .Voorgrond = Kleur::Marineblauw, .In = kop}, BladPaneel);
     kop->setText(Kop());
 
     // Spoken after a field's name in place of its long help text.
     const QString beschrijving = QStringLiteral("Enter gaat naar de volgende som, %1 controleert. Uitleg met %2.")
-                                     .arg(Vormgeving::Toetsnaam(Kontroleer), Vormgeving::Toetsnaam(UitlegToets));
+                                     .arg(Fabriek::Toetsnaam(Kontroleer), Fabriek::Toetsnaam(UitlegToets));
     for (int i = 0; i < AantalRijen; ++i) {
         Rij& r = Rijen[static_cast<std::size_t>(i)];
         MaakRij(i, BladPaneel, r);
-        Vormgeving::ZetBeschrijving(r.Result, beschrijving);
+        Fabriek::ZetBeschrijving(r.Result, beschrijving);
         r.Result->setMaxLength(20);
         r.Result->setFocusPolicy(Qt::StrongFocus);
         r.Result->setHoudSelectie(i == 0);
@@ -138,7 +139,7 @@ Oefenblad::Oefenblad(const Instellingenpaneel& instellingen, QWidget* venster)
 
     constexpr Letter Punten{"MS Sans Serif", 32, Vet};
     constexpr Letter Onderschrift{"MS Sans Serif", 13, Vet | Schuin};
-    Vormgeving::MaakAlle({
+    Fabriek::MaakAlle({
         {.Naam = "Label41", .Plaats = {24, 28, 125, 16}, .Tekst = "Behaalde punten", .Lettertype = Onderschrift,
          .Voorgrond = Kleur::Marineblauw},
         {.Naam = "Label6", .Plaats = {35, 66, 105, 37}, .Tekst = "0", .Lettertype = Punten, .Voorgrond = Kleur::Geel,
@@ -326,14 +327,14 @@ QString Oefenblad::Uitkomst() const
     }
     return tekst + QStringLiteral("; behaalde punten %1 op %2. Volgende oefening met %3.")
                        .arg(NaarQt(SchrijfGeheelGetal(Punten.Behaald())), NaarQt(SchrijfGeheelGetal(Punten.Maximum())),
-                            Vormgeving::Toetsnaam(VolgendeOefening));
+                            Fabriek::Toetsnaam(VolgendeOefening));
 }
 
 QString Oefenblad::Waarom(const QWidget* besturing) const
 {
     if (besturing == VolgendeOefening)
         return QStringLiteral("VOLGENDE OEFENING komt na CONTROLEER: eerst %1, dan %2.")
-            .arg(Vormgeving::Toetsnaam(Kontroleer), Vormgeving::Toetsnaam(VolgendeOefening));
+            .arg(Fabriek::Toetsnaam(Kontroleer), Fabriek::Toetsnaam(VolgendeOefening));
     return {};
 }
 

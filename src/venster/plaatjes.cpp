@@ -23,7 +23,7 @@ static void LaadPlaatjes()
     std::call_once(eenmaal, [] { Q_INIT_RESOURCE(plaatjes); });
 }
 
-namespace Vormgeving {
+namespace Plaatjes {
 
 namespace {
 
@@ -147,4 +147,4 @@ QCursor GeenDropCursor()
     return *cursor;
 }
 
-} // namespace Vormgeving
+} // namespace Plaatjes

@@ -2,7 +2,9 @@
 #include "printdialoog.h"
 
 #include "besturingen.h"
+#include "besturingsfabriek.h"
 #include "vormgeving.h"
+#include "plaatjes.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -25,7 +27,7 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
     setWindowTitle(QStringLiteral("PrintDialoog1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    Vormgeving::MarkeerEigenForm(this);
+    Fabriek::MarkeerEigenForm(this);
     setFixedSize(658, 333);
     // The main window's font, not whatever the desktop's default face is.
     setFont(Vormgeving::Lettertype(SansSerif13));
@@ -33,10 +35,10 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
     palet.setColor(QPalette::Window, QColor::fromRgb(Kleur::Groen));
     setPalette(palet);
     setAutoFillBackground(true);
-    setCursor(Vormgeving::GeenDropCursor());
+    setCursor(Plaatjes::GeenDropCursor());
 
     Paneel* paneel = nullptr;
-    Vormgeving::Maak({.Naam = "Panel1", .Aard = Soort::Paneel, .Plaats = {31, 39, 597, 249},
+    Fabriek::Maak({.Naam = "Panel1", .Aard = Soort::Paneel, .Plaats = {31, 39, 597, 249},
                       .Achtergrond = Kleur::GrijzeTekst, .Eigenschappen = Verboden,
                       // The panel carries its heading for a screen reader.
                       .Spreeknaam = "Printen van een schriftelijke oefening",
@@ -47,7 +49,7 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
 
     constexpr Letter Veldletter{"MS Sans Serif", 16, Vet};
     constexpr Letter Knopletter{"MS Sans Serif", 13, Gewoon};
-    Vormgeving::MaakAlle({
+    Fabriek::MaakAlle({
         {.Naam = "Label1", .Plaats = {104, 24, 346, 24}, .Tekst = "Printen van een schriftelijke oefening",
          .Lettertype = {"MS Sans Serif", 19, Vet | Onderlijnd}, .Voorgrond = Kleur::Zwart},
         {.Naam = "Edit1", .Aard = Soort::Veld, .Plaats = {16, 96, 553, 28}, .Tekst = "Oefening",
@@ -66,8 +68,8 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
     // The window text "PrintDialoog1" is nowhere shown; a screen reader
     // names the dialog for what it does.
     setAccessibleName(QStringLiteral("Schriftelijke opgave printen"));
-    OKKnop->setIcon(Vormgeving::VinkGlyph());
-    CancelKnop->setIcon(Vormgeving::KruisGlyph());
+    OKKnop->setIcon(Plaatjes::VinkGlyph());
+    CancelKnop->setIcon(Plaatjes::KruisGlyph());
     OKKnop->setDefault(true);
     // Unlike the main window, the dialog is worked with the Tab key.
     QWidget* volgorde[] = {Edit1, CheckBox1, OKKnop, CancelKnop};

@@ -3,6 +3,7 @@
 
 #include "besturingen.h"
 #include "foutpoort.h"
+#include "besturingsfabriek.h"
 #include "vormgeving.h"
 
 #include <QKeySequence>
@@ -36,7 +37,7 @@ void Klik(QWidget* besturing)
 void InstalleerSneltoetsen(QWidget* venster, std::function<void(QWidget*)> nietMogelijk)
 {
     for (QWidget* besturing : venster->findChildren<QWidget*>()) {
-        const QKeySequence sneltoets(Vormgeving::Toets(besturing));
+        const QKeySequence sneltoets(Fabriek::Toets(besturing));
         if (sneltoets.isEmpty())
             continue;
         auto* snel = new QShortcut(sneltoets, venster);
@@ -51,7 +52,7 @@ void InstalleerSneltoetsen(QWidget* venster, std::function<void(QWidget*)> nietM
             else
                 nietMogelijk(besturing);
         });
-        const QString toets = QStringLiteral("Sneltoets: ") + Vormgeving::Toetsnaam(besturing);
+        const QString toets = QStringLiteral("Sneltoets: ") + Fabriek::Toetsnaam(besturing);
         // After the help text, or after the tooltip that a control without
         // one is described by.
         const QString beschrijving = besturing->accessibleDescription().isEmpty() ? besturing->toolTip()
@@ -64,9 +65,9 @@ QString Sneltoetsenlijst(const QWidget* venster)
 {
     std::vector<std::pair<QKeyCombination, QString>> toetsen;
     for (const QWidget* besturing : venster->findChildren<QWidget*>()) {
-        const QString doel = Vormgeving::Toetsdoel(besturing);
+        const QString doel = Fabriek::Toetsdoel(besturing);
         if (!doel.isEmpty())
-            toetsen.emplace_back(Vormgeving::Toets(besturing), doel);
+            toetsen.emplace_back(Fabriek::Toets(besturing), doel);
     }
     const auto volgorde = [](const auto& a, const auto& b) {
         return std::pair(a.first.keyboardModifiers().toInt(), a.first.key())
@@ -75,6 +76,6 @@ QString Sneltoetsenlijst(const QWidget* venster)
     std::sort(toetsen.begin(), toetsen.end(), volgorde);
     QStringList lijst;
     for (const auto& [toets, doel] : toetsen)
-        lijst << Vormgeving::Toetsnaam(toets) + QLatin1Char(' ') + doel;
+        lijst << Fabriek::Toetsnaam(toets) + QLatin1Char(' ') + doel;
     return lijst.join(QStringLiteral(", "));
 }

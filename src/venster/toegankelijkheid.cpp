@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toegankelijkheid.h"
 
+#include "besturingsfabriek.h"
 #include "vormgeving.h"
 
 #include <QAccessibleWidget>
@@ -61,12 +62,12 @@ QString Spreeksom(const QString& term1, const QString& term2)
 void ZetToegankelijkheid(QWidget* venster)
 {
     for (QWidget* widget : venster->findChildren<QWidget*>()) {
-        const QString kort = Vormgeving::Beschrijving(widget);
+        const QString kort = Fabriek::Beschrijving(widget);
         if (!kort.isEmpty())
             widget->setAccessibleDescription(kort);
-        else if (const std::optional<QString> hulp = Vormgeving::Hulp(widget); hulp && !hulp->isEmpty())
+        else if (const std::optional<QString> hulp = Fabriek::Hulp(widget); hulp && !hulp->isEmpty())
             widget->setAccessibleDescription(*hulp);
-        const QString voorvoegsel = Vormgeving::Voorvoegsel(widget);
+        const QString voorvoegsel = Fabriek::Voorvoegsel(widget);
         if (auto* label = qobject_cast<QLabel*>(widget); label && !voorvoegsel.isEmpty()) {
             ZetVoorlezing(label, [voorvoegsel](const QString& opschrift) {
                 return opschrift.isEmpty() ? voorvoegsel : voorvoegsel + QStringLiteral(": ") + opschrift;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Fonts, colours, cursors and pictures of the classic look, and the
-// table-driven helper that creates, names and places the controls of a region.
-
-#include "besturingen.h"
+// Fonts, colours and the palette of the classic look, and the arithmetic of
+// the window's scale. The controls are made by the factory
+// (besturingsfabriek.h), the pictures drawn in plaatjes.h.
 
 #include <QFont>
 #include <QCursor>
@@ -57,89 +56,6 @@ struct Letter {
 
 inline constexpr Letter SansSerif13{"MS Sans Serif", 13, Vet};
 
-enum class Soort { Label, Veld, Vinkje, LinksVinkje, Knop, Paneel, Groep, Plaatje, Tekstvak, Tabel };
-
-enum Eigenschap : unsigned {
-    Verborgen = 1,
-    Rechts = 2,        // text aligned right
-    Midden = 4,        // text centred
-    Afbreken = 8,      // long text wraps at the width
-    Verboden = 16,     // no-drop cursor (arrow with a barred circle)
-    Aangevinkt = 32,   // check box checked from the start
-    Cirkel = 64,       // barred-circle cursor
-};
-
-struct Plek {
-    int Links = 0;
-    int Boven = 0;
-    int Breedte = 0;
-    int Hoogte = 0;
-};
-
-// The stacking of the window's regions, bottom to top. Each part puts its
-// regions in a layer; the main window raises the layers in this order once
-// every part has made its controls, so creation order carries no meaning.
-// Regions of one layer keep their parts' order.
-enum class Laag {
-    Geen,          // inside a region: stacked by its own parent
-    Kop,           // series number and its caption
-    Stop,          // the stop picture
-    Klok,          // the countdown
-    Instellingen,
-    Blad,          // the sheet, the points and their buttons
-    Help,
-    Document,      // the hidden worksheet
-    Wedstrijdknoppen,   // START and RESET, above the countdown
-    Uitslag,       // the results cover the sheet
-    Melding,
-    Info,          // the About panel covers everything
-};
-
-// Where a part keeps a control made from its table: one of its typed
-// members. Rows without one make controls nobody needs to reach again.
-class Bewaar {
-public:
-    Bewaar() = default;
-    // Implicit, so a row reads `.In = Reeksteller`.
-    template <class T>
-    Bewaar(T*& plek)
-        : Zet([&plek](QWidget* widget) { plek = static_cast<T*>(widget); })
-    {
-    }
-    void operator()(QWidget* widget) const
-    {
-        if (Zet)
-            Zet(widget);
-    }
-
-private:
-    std::function<void(QWidget*)> Zet;
-};
-
-// One row of a part's table: every fact about one control, written with
-// designated initializers so each value names its field. What a row leaves
-// out keeps the default: no text, the parent's font and colours, no help.
-struct Besturing {
-    const char* Naam = nullptr;
-    Soort Aard = Soort::Label;
-    Plek Plaats = {};
-    const char* Tekst = nullptr;
-    Letter Lettertype = {};
-    QRgb Voorgrond = 0;
-    QRgb Achtergrond = 0;
-    unsigned Eigenschappen = 0;
-    const char* Hulp = nullptr;          // the help box's text under the mouse; "" empties the box
-    const char* Tip = nullptr;           // tooltip
-    const char* Spreeknaam = nullptr;    // what a screen reader calls it, where the caption says too little
-    const char* Voorvoegsel = nullptr;   // a label read as "Voorvoegsel: caption", renewed with the caption
-    const char* Beschrijving = nullptr;  // spoken after the name in place of a long help text
-    QKeyCombination Toets = QKeyCombination::fromCombined(0);   // does what a click does
-    const char* Toetsdoel = nullptr;     // what the key does, in the About panel's list of keys
-    Laag Stapel = Laag::Geen;            // regions of the window only
-    Paneel::Stijl Rand = {};             // panels only: bevels and border line
-    Bewaar In = {};
-};
-
 namespace Vormgeving {
 
 // A classic face by its metric-compatible Liberation twin, the classic
@@ -148,52 +64,10 @@ namespace Vormgeving {
 QFont Lettertype(const char* klassiek);
 QFont Lettertype(const Letter& letter);
 
-QWidget* Maak(const Besturing& rij, QWidget* ouder);
-void MaakAlle(std::initializer_list<Besturing> tabel, QWidget* ouder);
-
-// What the rows said beyond the look, read back by the help, the screen
-// reader support and the keys; they walk the window and name nobody.
-void ZetHulp(QWidget* widget, const char* tekst);
-std::optional<QString> Hulp(const QWidget* widget);   // none: not bound to the help box
-QString Voorvoegsel(const QWidget* widget);
-QString Beschrijving(const QWidget* widget);
-// For a description that names other controls' keys, set once they exist.
-void ZetBeschrijving(QWidget* widget, const QString& tekst);
-QKeyCombination Toets(const QWidget* widget);
-QString Toetsdoel(const QWidget* widget);
-// A key as a pupil reads it ("F3", "Shift+F8"); the second form gives the
-// key of the control's row. Every text that names a key writes it so.
-QString Toetsnaam(QKeyCombination toets);
-QString Toetsnaam(const QWidget* widget);
-void ZetLaag(QWidget* widget, Laag laag);
-// Raises the window's regions layer by layer.
-void Stapel(QWidget* venster);
-
 QString Tekst(const char* utf8);
-
-// The program's own forms (the main window, the print dialog) are marked,
-// so that closing any other window never counts as coming back from one.
-void MarkeerEigenForm(QWidget* venster);
-bool IsEigenForm(const QWidget* venster);
-
-// Sets the tooltip and its five-second display time.
-void ZetTip(QWidget* widget, const char* tip);
 
 // A label that grows with its text; the given edge stays where it is.
 void ZetGroeiendeTekst(QLabel* label, const QString& tekst, int minimaleBreedte, bool rechtsVast = false);
-
-// Pictures are drawn from their SVG sources at the screen's pixel ratio, so
-// they stay sharp on a scaled screen; sizes are in logical pixels.
-QPixmap StopPlaatje(int breedte, int hoogte);
-QPixmap PrinterPlaatje();
-QPixmap ProgrammaIcoon(int grootte = 32);
-
-// Button glyphs: a green tick for OK, a red cross for Cancel.
-QIcon VinkGlyph();
-QIcon KruisGlyph();
-
-// The arrow with a barred circle, its hot spot at the arrow's tip.
-QCursor GeenDropCursor();
 
 // Every colour role in every colour group, as the program's own light look,
 // set on the application: a desktop theme (a dark or high-contrast one)

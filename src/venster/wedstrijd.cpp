@@ -6,6 +6,7 @@
 #include "getallen.h"
 #include "klok.h"
 #include "tekst.h"
+#include "besturingsfabriek.h"
 #include "vormgeving.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ Wedstrijd::Wedstrijd(Wedstrijdbaan& baan, QWidget* venster)
     Timer1->setInterval(1000);
 
     constexpr Letter Klok{"MS Sans Serif", 19, Vet};
-    Vormgeving::MaakAlle({
+    Fabriek::MaakAlle({
         {.Naam = "KlokVenster", .Plaats = {416, 106, 87, 24}, .Tekst = "", .Lettertype = Klok,
          .Voorgrond = Kleur::Rood, .Achtergrond = Kleur::Knoptekst, .Eigenschappen = Midden | Verborgen | Cirkel,
          .Voorvoegsel = "Resterende tijd", .Stapel = Laag::Klok, .In = KlokVenster},
@@ -61,7 +62,7 @@ Wedstrijd::Wedstrijd(Wedstrijdbaan& baan, QWidget* venster)
 
     constexpr Letter Groot{"MS Sans Serif", 32, Vet};
     constexpr Letter Middel{"MS Sans Serif", 19, Vet};
-    Vormgeving::MaakAlle({
+    Fabriek::MaakAlle({
         {.Naam = "Label47", .Plaats = {370, 44, 116, 24}, .Tekst = "Puntentotaal", .Lettertype = Middel,
          .Voorgrond = Kleur::Wit, .Eigenschappen = Midden},
         {.Naam = "Label48", .Plaats = {254, 116, 122, 37}, .Tekst = "", .Lettertype = Groot, .Voorgrond = Kleur::Geel,
@@ -102,7 +103,7 @@ void Wedstrijd::StartknopClick()
     const std::int32_t minuten = Baan.Minuten();
     emit gemeld(QStringLiteral("De wedstrijd begint: %1 %2. Resterende tijd met %3, stoppen met Escape.")
                     .arg(minuten)
-                    .arg(minuten == 1 ? QStringLiteral("minuut") : QStringLiteral("minuten"), Vormgeving::Toetsnaam(Startknop)));
+                    .arg(minuten == 1 ? QStringLiteral("minuut") : QStringLiteral("minuten"), Fabriek::Toetsnaam(Startknop)));
     Startknop->hide();
     // The clock keeps its last text until the first tick.
     KlokVenster->show();
@@ -116,7 +117,7 @@ void Wedstrijd::StartknopClick()
 
 QKeyCombination Wedstrijd::Starttoets() const
 {
-    return Vormgeving::Toets(Startknop);
+    return Fabriek::Toets(Startknop);
 }
 
 // The remaining time comes from the clock at every tick, never from counting
@@ -164,7 +165,7 @@ QString Wedstrijd::Waarom(const QWidget* besturing) const
     if (besturing == Startknop && TimerLoopt)
         return QStringLiteral("Nog ") + Resterend() + '.';
     if (besturing == Startknop)
-        return QStringLiteral("START komt er met minuten in de timer: %1.").arg(Vormgeving::Toetsnaam(Minutentoets));
+        return QStringLiteral("START komt er met minuten in de timer: %1.").arg(Fabriek::Toetsnaam(Minutentoets));
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "getallen.h"
 #include "oefenblad.h"
 #include "tekst.h"
+#include "besturingsfabriek.h"
 #include "vormgeving.h"
 
 #include <QFileInfo>
@@ -103,7 +104,7 @@ Werkblad::Werkblad(Oefenblad& blad, QWidget* venster)
     // 87 blanks, a tab and the bar that divides the columns.
     , Scheidingsregel(QString(87, QLatin1Char(' ')) + QStringLiteral("\t|"))
 {
-    Vormgeving::Maak({.Naam = "RichEdit1", .Aard = Soort::Tekstvak, .Plaats = {-8, 176, 33, 25},
+    Fabriek::Maak({.Naam = "RichEdit1", .Aard = Soort::Tekstvak, .Plaats = {-8, 176, 33, 25},
                       .Eigenschappen = Verborgen, .Spreeknaam = "Schriftelijke opgave", .Stapel = Laag::Document,
                       .In = RichEdit1},
                      venster);
