@@ -186,28 +186,16 @@ const PrintOverdracht& TForm1::Printstand() const
     return Werkbladdeel->Printstand();
 }
 
-// The main window counts as activated at its first showing, when it takes
-// over from another form of ours, and when the print dialog has closed;
-// switching back from another program, a message box or a system dialog is
-// no activation. While the print dialog is open a window manager may still
-// hand the focus to the disabled main window: that is no activation either,
-// and the dialog gets the focus back, so that its close brings the one
-// activation that renews the sheet and prints.
+// The rules are Activatieregels'; here the windows are told apart and the
+// outcome carried out.
 void TForm1::FocusVensterGewijzigd(QWindow* venster)
 {
-    const bool terugVanEigenVenster = VorigeWasEigenVenster;
-    VorigeWasEigenVenster = venster && venster != windowHandle() && IsEigenForm(venster);
-    if (!venster || venster != windowHandle())
-        return;
-    if (Werkbladdeel->DialoogOpen()) {
-        Werkbladdeel->ActiveerDialoog();
-        return;
-    }
-    const bool verschuldigd = std::exchange(ActivatieVerschuldigd, false);
-    if (EersteActivatieGeweest && !terugVanEigenVenster && !verschuldigd)
-        return;
-    EersteActivatieGeweest = true;
-    Foutpoort::Veilig(this, [this] { FormActivate(); });
+    using V = Activatieregels::Venster;
+    const V soort = !venster                   ? V::Geen
+        : venster == windowHandle()            ? V::Hoofdvenster
+        : IsEigenForm(venster)                 ? V::EigenForm
+                                               : V::Ander;
+    Volg(Activatie.FocusNaar(soort, Werkbladdeel->DialoogOpen()));
 }
 
 // The dialog's close owes the main window one activation. It comes when the
@@ -215,17 +203,27 @@ void TForm1::FocusVensterGewijzigd(QWindow* venster)
 // window manager gave it while the dialog was open), it comes right away.
 void TForm1::PrintDialoogGesloten()
 {
-    ActivatieVerschuldigd = true;
+    Activatie.DialoogGesloten();
     QTimer::singleShot(0, this, [this] {
-        if (!ActivatieVerschuldigd)
-            return;
-        if (QGuiApplication::focusWindow() == windowHandle() && windowHandle()) {
-            ActivatieVerschuldigd = false;
-            Foutpoort::Veilig(this, [this] { FormActivate(); });
-        } else {
-            activateWindow();
-        }
+        Volg(Activatie.NaDialoog(windowHandle() && QGuiApplication::focusWindow() == windowHandle()));
     });
+}
+
+void TForm1::Volg(Activatieregels::Gevolg gevolg)
+{
+    switch (gevolg) {
+    case Activatieregels::Gevolg::Niets:
+        break;
+    case Activatieregels::Gevolg::Activeer:
+        Foutpoort::Veilig(this, [this] { FormActivate(); });
+        break;
+    case Activatieregels::Gevolg::DialoogTerug:
+        Werkbladdeel->ActiveerDialoog();
+        break;
+    case Activatieregels::Gevolg::VraagFocus:
+        activateWindow();
+        break;
+    }
 }
 
 void TForm1::Image4Click()
@@ -241,20 +239,12 @@ void TForm1::Image4Click()
 void TForm1::showEvent(QShowEvent* gebeurtenis)
 {
     QWidget::showEvent(gebeurtenis);
-    if (std::exchange(Getoond, true))
+    if (!Activatie.EersteTonen())
         return;
     activateWindow();
     if (QWindow* venster = windowHandle())
         connect(venster, &QWindow::windowStateChanged, this, &TForm1::VensterstandGewijzigd);
-    QTimer::singleShot(500, this, &TForm1::EersteActivatieAlsNiemandActiveert);
-}
-
-void TForm1::EersteActivatieAlsNiemandActiveert()
-{
-    if (EersteActivatieGeweest)
-        return;
-    EersteActivatieGeweest = true;
-    Foutpoort::Veilig(this, [this] { FormActivate(); });
+    QTimer::singleShot(500, this, [this] { Volg(Activatie.NiemandActiveerde()); });
 }
 
 // The window has one size. On Wayland Qt draws its own title bar, with a

@@ -26,6 +26,7 @@
 // Foutpoort::Veilig, which turns a failed reading into the error box and
 // lets the program go on.
 
+#include "activatie.h"
 #include "besturingen.h"
 #include "printdialoog.h"
 #include "besturingsfabriek.h"
@@ -66,7 +67,7 @@ private:
     void FocusVensterGewijzigd(QWindow* venster);
     void PrintDialoogGesloten();
     void Image4Click();
-    void EersteActivatieAlsNiemandActiveert();
+    void Volg(Activatieregels::Gevolg gevolg);
     void VensterstandGewijzigd(Qt::WindowState stand);
 
     Plaatje* Stopplaatje = nullptr;   // Image4
@@ -78,10 +79,6 @@ private:
     Hulp* Hulpdeel = nullptr;
     Feitenoverzicht* Kaart = nullptr;
 
-    // Activation bookkeeping
-    bool Getoond = false;
-    bool EersteActivatieGeweest = false;
-    bool VorigeWasEigenVenster = false;
-    bool ActivatieVerschuldigd = false;   // the print dialog closed; its activation has not come yet
+    Activatieregels Activatie;
     bool TijdelijkVergroot = false;       // a maximise is being undone; the size is free until it is
 };
