@@ -174,15 +174,25 @@ void Oefenblad::Verbind()
 
 SomTeksten Oefenblad::MaakSom(int rij)
 {
+    const SomTeksten som = TrekSom(HuidigeInstellingen());
+    ZetSom(rij, som);
+    return som;
+}
+
+SomInstellingen Oefenblad::HuidigeInstellingen() const
+{
+    return Instellingen.HuidigeInstellingen();
+}
+
+void Oefenblad::ZetSom(int rij, const SomTeksten& som)
+{
     const Rij& r = Rijen[static_cast<std::size_t>(rij)];
-    const SomTeksten som = TrekSom(Instellingen.HuidigeInstellingen());
     r.Term1->setText(NaarQt(som.Term1));
     r.Term2->setText(NaarQt(som.Term2));
     // A screen reader says the sum on entering its answer field.
     r.Result->setAccessibleName(QStringLiteral("som %1: %2, antwoord").arg(rij + 1).arg(Spreeksom(r.Term1->text(), r.Term2->text())));
     MaakLeeg(r.Result);
     r.Kontrol->clear();
-    return som;
 }
 
 void Oefenblad::NieuweOefening()
