@@ -50,7 +50,10 @@ SomInstellingen Instellingen(std::int32_t max1, std::int32_t max2, Teken teken, 
 QString Beschrijf(const Bladgegevens& blad)
 {
     const SomInstellingen& s = blad.Instellingen;
-    return QStringLiteral("max %1/%2 neg %3 posneg %4 heel %5 cijfers %6 groter %7 zaad %8")
+    QStringList tafels;
+    for (const std::int32_t tafel : s.Tafels)
+        tafels << QString::number(tafel);
+    return QStringLiteral("max %1/%2 neg %3 posneg %4 heel %5 cijfers %6 groter %7 tafels [%8] zaad %9")
         .arg(s.MaxTerm1)
         .arg(s.MaxTerm2)
         .arg(s.Negatief)
@@ -58,6 +61,7 @@ QString Beschrijf(const Bladgegevens& blad)
         .arg(s.GeheleGetallen)
         .arg(s.CijfersNaDeKomma)
         .arg(s.VermenigvuldigtalGroter)
+        .arg(tafels.join(QLatin1Char(' ')))
         .arg(blad.Zaad);
 }
 
@@ -106,10 +110,21 @@ void TstBladcode::heenEnTerug()
         default: return tussen(-99999, 999999);
         }
     };
+    // No tables, a few of the small ones, or any of 0 to 100.
+    const auto tafels = [&] {
+        std::vector<std::int32_t> gekozen;
+        const int soort = tussen(0, 2);
+        for (std::int32_t tafel = 0; soort > 0 && tafel <= (soort == 1 ? 12 : 100); ++tafel) {
+            if (tussen(0, 3) == 0)
+                gekozen.push_back(tafel);
+        }
+        return gekozen;
+    };
     for (int keer = 0; keer < 3000; ++keer) {
-        const Bladgegevens blad{Instellingen(maxTerm(), maxTerm(), static_cast<Teken>(tussen(0, 2)), tussen(-1, 3),
-                                             tussen(0, 1) == 1),
-                                static_cast<std::uint32_t>(tussen(0, BladcodeZaden - 1))};
+        Bladgegevens blad{Instellingen(maxTerm(), maxTerm(), static_cast<Teken>(tussen(0, 2)), tussen(-1, 3),
+                                       tussen(0, 1) == 1),
+                          static_cast<std::uint32_t>(tussen(0, BladcodeZaden - 1))};
+        blad.Instellingen.Tafels = tafels();
         const std::string code = MaakBladcode(blad);
         const auto terug = LeesBladcode(code);
         QVERIFY2(terug, code.c_str());
@@ -163,7 +178,7 @@ void TstBladcode::vasteCodesVasteBladen_data()
     QTest::addColumn<QString>("sommen");
     // Written once from version 1; a change that draws differently fails here.
     QTest::newRow("defaults")
-        << "36JW-C222-2U" << "max 10/10 neg 0 posneg 0 heel 1 cijfers 0 groter 1 zaad 0"
+        << "36JW-C222-2U" << "max 10/10 neg 0 posneg 0 heel 1 cijfers 0 groter 1 tafels [] zaad 0"
         << "10 x 1 = 10; 3 x 1 = 3; 7 x 4 = 28; 5 x 2 = 10; 9 x 7 = 63; "
            "9 x 4 = 36; 9 x 1 = 9; 10 x 5 = 50; 7 x 2 = 14; 8 x 6 = 48; "
            "9 x 8 = 72; 8 x 2 = 16; 9 x 2 = 18; 6 x 3 = 18; 6 x 6 = 36; "
@@ -173,7 +188,7 @@ void TstBladcode::vasteCodesVasteBladen_data()
            "1 x 0 = 0; 9 x 3 = 27; 1 x 0 = 0; 4 x 3 = 12; 9 x 6 = 54; "
            "9 x 7 = 63; 8 x 1 = 8; 5 x 3 = 15; 10 x 8 = 80; 6 x 4 = 24";
     QTest::newRow("negative, two decimals, unordered")
-        << "34BH-766G-GE" << "max 12/5 neg 1 posneg 0 heel 0 cijfers 2 groter 0 zaad 123456"
+        << "34BH-766G-GE" << "max 12/5 neg 1 posneg 0 heel 0 cijfers 2 groter 0 tafels [] zaad 123456"
         << "-5,61 x -1,7 = 9,537; -9 x -2,1 = 18,900; -3 x -2 = 6; -7,3 x -4,40 = 32,120; -1,4 x -5,5 = 7,700; "
            "-3,81 x -5,1 = 19,431; 0 x -3 = 0; -12 x -3 = 36; -9,66 x -2 = 19,320; -9 x -2,60 = 23,400; "
            "-12,09 x -5,24 = 63,351; -12,36 x 0,82 = -10,135; -3 x -2,2 = 6,600; -4 x -2 = 8; -9 x -5,4 = 48,600; "
@@ -183,7 +198,7 @@ void TstBladcode::vasteCodesVasteBladen_data()
            "-4,5 x -3 = 13,500; -4 x -5,98 = 23,920; -3,9 x -3 = 11,700; -4 x -2,9 = 11,600; -5,6 x -5,7 = 31,920; "
            "0,62 x -2 = -1,240; -6,96 x -2,4 = 16,704; -1,34 x -3 = 4,020; -6 x -5,7 = 34,200; -5,7 x -5,98 = 34,086";
     QTest::newRow("both signs, a large and a negative largest value, last seed")
-        << "359M-FK9M-ZZZZ-8" << "max 250/-7 neg 0 posneg 1 heel 1 cijfers 0 groter 1 zaad 923520"
+        << "359M-FK9M-ZZZZ-8" << "max 250/-7 neg 0 posneg 1 heel 1 cijfers 0 groter 1 tafels [] zaad 923520"
         << "-2 x -75 = 150; -1 x -213 = 213; 140 x 0 = 0; 3 x -9 = -27; 4 x -208 = -832; "
            "-4 x -211 = 844; 79 x 6 = 474; 112 x -7 = -784; 7 x -121 = -847; 69 x -4 = -276; "
            "200 x 6 = 1200; 13 x -1 = -13; -3 x -64 = 192; 68 x 5 = 340; -5 x -226 = 1130; "
@@ -192,6 +207,16 @@ void TstBladcode::vasteCodesVasteBladen_data()
            "133 x 1 = 133; 248 x 2 = 496; 28 x -7 = -196; 152 x 5 = 760; 153 x -6 = -918; "
            "237 x -7 = -1659; 5 x -118 = -590; -1 x -133 = 133; 40 x 0 = 0; 39 x 2 = 78; "
            "-5 x -38 = 190; 186 x -7 = -1302; 4 x -213 = -852; -7 x -241 = 1687; -3 x -100 = 300";
+    QTest::newRow("tables 3 and 7")
+        << "3SPC-BWC2-6EVV" << "max 10/10 neg 0 posneg 0 heel 1 cijfers 0 groter 1 tafels [3 7] zaad 4242"
+        << "7 x 2 = 14; 10 x 3 = 30; 6 x 3 = 18; 8 x 3 = 24; 7 x 7 = 49; "
+           "9 x 7 = 63; 7 x 1 = 7; 10 x 3 = 30; 7 x 5 = 35; 9 x 3 = 27; "
+           "7 x 0 = 0; 5 x 3 = 15; 5 x 3 = 15; 7 x 3 = 21; 3 x 3 = 9; "
+           "4 x 3 = 12; 7 x 7 = 49; 3 x 0 = 0; 9 x 3 = 27; 4 x 3 = 12; "
+           "3 x 2 = 6; 8 x 7 = 56; 3 x 2 = 6; 4 x 3 = 12; 7 x 3 = 21; "
+           "3 x 0 = 0; 7 x 0 = 0; 7 x 3 = 21; 7 x 7 = 49; 7 x 7 = 49; "
+           "7 x 2 = 14; 7 x 7 = 49; 6 x 3 = 18; 3 x 1 = 3; 7 x 3 = 21; "
+           "9 x 3 = 27; 3 x 2 = 6; 10 x 7 = 70; 3 x 3 = 9; 7 x 7 = 49";
 }
 
 void TstBladcode::vasteCodesVasteBladen()

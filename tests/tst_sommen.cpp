@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cstdlib>
 #include <deque>
 
 class TstSommen : public QObject {
@@ -19,6 +20,10 @@ private slots:
     void grootsteWaardeBepaaltTelling_data();
     void grootsteWaardeBepaaltTelling();
     void vasteZaadHerhaaltSommen();
+    void tafelsKiezenEenFactor_data();
+    void tafelsKiezenEenFactor();
+    void tafelsOverVeleBladen_data();
+    void tafelsOverVeleBladen();
 };
 
 namespace {
@@ -154,6 +159,97 @@ void TstSommen::vasteZaadHerhaaltSommen()
     const QRegularExpression vorm(QStringLiteral("^(-?[1-9]\\d*|0)(,\\d{1,3})?$"));
     for (const QString& getal : eerste)
         QVERIFY2(vorm.match(getal).hasMatch(), qPrintable(getal));
+}
+
+// With tables chosen, a draw of two picks the factor from the tables
+// before the two numbers are drawn; the other factor keeps its range.
+void TstSommen::tafelsKiezenEenFactor_data()
+{
+    QTest::addColumn<int>("keuze");
+    QTest::addColumn<Lijst>("tafels");
+    QTest::addColumn<Lijst>("trekkingen");
+    QTest::addColumn<Lijst>("gevraagd");
+    QTest::addColumn<QString>("term1");
+    QTest::addColumn<QString>("term2");
+
+    QTest::newRow("table as multiplicand") << int(Ongeordend) << Lijst{7} << Lijst{0, 0, 3} << Lijst{2, 1, 11} << "7" << "3";
+    QTest::newRow("table as multiplier") << int(Ongeordend) << Lijst{7} << Lijst{1, 3, 0} << Lijst{2, 11, 1} << "3" << "7";
+    QTest::newRow("ordered: the larger first") << int(Heel) << Lijst{7} << Lijst{1, 9, 0} << Lijst{2, 11, 1} << "9" << "7";
+    QTest::newRow("ordered: the table first") << int(Heel) << Lijst{7} << Lijst{1, 3, 0} << Lijst{2, 11, 1} << "7" << "3";
+    QTest::newRow("second of three tables") << int(Ongeordend) << Lijst{3, 6, 8} << Lijst{0, 1, 2}
+                                            << Lijst{2, 3, 11} << "6" << "2";
+    QTest::newRow("a table beyond the range") << int(Ongeordend) << Lijst{25} << Lijst{0, 0, 4} << Lijst{2, 1, 11}
+                                              << "25" << "4";
+    QTest::newRow("signs as before") << int(Negatief | Ongeordend) << Lijst{7} << Lijst{0, 0, 3} << Lijst{2, 1, 11}
+                                     << "-7" << "-3";
+    QTest::newRow("both signs, drawn after each number")
+        << int(Beide | Ongeordend) << Lijst{7} << Lijst{1, 3, 1, 0, 0} << Lijst{2, 11, 2, 1, 2} << "-3" << "7";
+    QTest::newRow("decimals: no tables") << int(Decimalen | Ongeordend) << Lijst{7} << Lijst{2, 8, 5, 9}
+                                         << Lijst{11, 10, 11, 10} << "2" << "5";
+}
+
+void TstSommen::tafelsKiezenEenFactor()
+{
+    QFETCH(int, keuze);
+    QFETCH(Lijst, tafels);
+    QFETCH(Lijst, trekkingen);
+    QFETCH(Lijst, gevraagd);
+    QFETCH(QString, term1);
+    QFETCH(QString, term2);
+
+    SomInstellingen s = Instellingen(keuze, 10, 10, 2);
+    s.Tafels.assign(tafels.begin(), tafels.end());
+    Script script{{trekkingen.begin(), trekkingen.end()}, {}};
+    const SomTeksten som = TrekSom(s, script.Trek());
+    QCOMPARE(QString::fromStdString(som.Term1), term1);
+    QCOMPARE(QString::fromStdString(som.Term2), term2);
+    QCOMPARE(script.Gevraagd, gevraagd);
+}
+
+void TstSommen::tafelsOverVeleBladen_data()
+{
+    QTest::addColumn<int>("keuze");
+    QTest::addColumn<Lijst>("tafels");
+    QTest::addColumn<std::int32_t>("max1");
+    QTest::addColumn<std::int32_t>("max2");
+    QTest::newRow("7, ordered") << int(Heel) << Lijst{7} << 10 << 10;
+    QTest::newRow("6 and 8, unordered") << int(Ongeordend) << Lijst{6, 8} << 10 << 10;
+    QTest::newRow("2 to 5, both signs") << int(Beide) << Lijst{2, 3, 4, 5} << 12 << 12;
+    QTest::newRow("9, small ranges") << int(Negatief | Ongeordend) << Lijst{9} << 3 << 5;
+    QTest::newRow("0 and 100") << int(Heel) << Lijst{0, 100} << 20 << 20;
+}
+
+// Over many sheets and seeds: every sum has a factor from the tables, every
+// table turns up, and so does every number of the other factor's range.
+void TstSommen::tafelsOverVeleBladen()
+{
+    QFETCH(int, keuze);
+    QFETCH(Lijst, tafels);
+    QFETCH(std::int32_t, max1);
+    QFETCH(std::int32_t, max2);
+    SomInstellingen s = Instellingen(keuze, max1, max2, 0);
+    s.Tafels.assign(tafels.begin(), tafels.end());
+    const auto tafel = [&](const std::string& term) { return tafels.contains(std::abs(LeesGeheelGetal(term))); };
+    QSet<std::int32_t> gezieneTafels;
+    QSet<std::int32_t> gezien;
+    for (std::uint64_t zaad = 1; zaad <= 20; ++zaad) {
+        ZaaiWillekeurigMet(zaad);
+        for (int som = 0; som < 200; ++som) {
+            const SomTeksten getrokken = TrekSom(s);
+            QVERIFY2(tafel(getrokken.Term1) || tafel(getrokken.Term2),
+                     qPrintable(QString::fromStdString(getrokken.Term1 + " x " + getrokken.Term2)));
+            for (const std::string& term : {getrokken.Term1, getrokken.Term2}) {
+                const std::int32_t getal = std::abs(LeesGeheelGetal(term));
+                if (tafel(term))
+                    gezieneTafels << getal;
+                gezien << getal;
+            }
+        }
+    }
+    QCOMPARE(gezieneTafels, QSet<std::int32_t>(tafels.begin(), tafels.end()));
+    // Every number of the smaller range turns up as the other factor.
+    for (std::int32_t getal = 0; getal <= std::min(max1, max2); ++getal)
+        QVERIFY2(gezien.contains(getal), qPrintable(QString::number(getal)));
 }
 
 QTEST_APPLESS_MAIN(TstSommen)

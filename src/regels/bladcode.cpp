@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bladcode.h"
 
+#include "tafels.h"
+
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -97,13 +99,13 @@ std::int32_t LeesMaxTerm(Getal& g)
 
 // No tables chosen costs one bit; chosen ones are the highest and a bit for
 // each table below it.
-void SchrijfTafels(Schrijver& s, const std::vector<std::int32_t>& tafels)
+void SchrijfTafelkeuze(Schrijver& s, const std::vector<std::int32_t>& tafels)
 {
     s.Zet(tafels.empty() ? 0 : 1, 2);
     if (tafels.empty())
         return;
     for (std::size_t i = 0; i < tafels.size(); ++i) {
-        if (tafels[i] < 0 || tafels[i] > GrootsteTafel || (i > 0 && tafels[i] <= tafels[i - 1]))
+        if (tafels[i] < KleinsteTafel || tafels[i] > GrootsteTafel || (i > 0 && tafels[i] <= tafels[i - 1]))
             throw std::invalid_argument("tables not ascending from 0 to 100");
     }
     const std::int32_t hoogste = tafels.back();
@@ -116,7 +118,7 @@ void SchrijfTafels(Schrijver& s, const std::vector<std::int32_t>& tafels)
     }
 }
 
-std::vector<std::int32_t> LeesTafels(Getal& g)
+std::vector<std::int32_t> LeesTafelkeuze(Getal& g)
 {
     std::vector<std::int32_t> tafels;
     if (g.DeelAf(2) == 0)
@@ -166,14 +168,6 @@ std::optional<std::uint32_t> Symboolwaarde(char teken)
     return static_cast<std::uint32_t>(plaats);
 }
 
-// The chosen tables arrive with the lead's change to SomInstellingen; until
-// then every sheet draws from every table.
-const std::vector<std::int32_t>& Tafels(const SomInstellingen&)
-{
-    static const std::vector<std::int32_t> geen;
-    return geen;
-}
-
 } // namespace
 
 std::string MaakBladcode(const Bladgegevens& blad)
@@ -195,7 +189,7 @@ std::string MaakBladcode(const Bladgegevens& blad)
     s.Zet(i.VermenigvuldigtalGroter ? 1 : 0, 2);
     SchrijfMaxTerm(s, i.MaxTerm1);
     SchrijfMaxTerm(s, i.MaxTerm2);
-    SchrijfTafels(s, Tafels(i));
+    SchrijfTafelkeuze(s, i.Tafels);
 
     std::vector<std::uint32_t> symbolen{static_cast<std::uint32_t>(BladcodeVersie)};
     const Getal getal = s.Som();
@@ -246,8 +240,7 @@ std::optional<Bladgegevens> LeesBladcode(std::string_view code)
     i.VermenigvuldigtalGroter = g.DeelAf(2) == 1;
     i.MaxTerm1 = LeesMaxTerm(g);
     i.MaxTerm2 = LeesMaxTerm(g);
-    if (!LeesTafels(g).empty())
-        return std::nullopt;
+    i.Tafels = LeesTafelkeuze(g);
     if (!g.IsNul())
         return std::nullopt;
     return blad;

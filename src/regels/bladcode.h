@@ -31,12 +31,11 @@ inline constexpr int BladcodeVersie = 1;
 inline constexpr std::uint32_t BladcodeZaden = 31u * 31u * 31u * 31u;   // seeds 0 to this - 1
 inline constexpr std::int32_t KleinsteMaxTerm = -99999;
 inline constexpr std::int32_t GrootsteMaxTerm = 999999;
-inline constexpr std::int32_t GrootsteTafel = 100;
 
 // The code, grouped by hyphens. Throws std::invalid_argument for what a
 // code cannot carry: a largest value outside KleinsteMaxTerm to
 // GrootsteMaxTerm, digits after the comma outside 0 to 3, both sign
-// options at once, tables not ascending or outside 0 to GrootsteTafel, a
+// options at once, tables not ascending or outside KleinsteTafel to GrootsteTafel (tafels.h), a
 // seed of BladcodeZaden or more.
 std::string MaakBladcode(const Bladgegevens& blad);
 

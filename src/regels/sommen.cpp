@@ -9,13 +9,16 @@
 
 namespace {
 
-// One number: a whole part from 0 to the largest value, its sign, and with
-// decimals on, 1 to D digits after the comma, each its own draw of ten.
-std::string TrekGetal(std::int32_t grootste, const SomInstellingen& s, const Trekking& trek)
+// One number: a whole part from 0 to the largest value (or from the
+// tables), its sign, and with decimals on, 1 to D digits after the comma,
+// each its own draw of ten.
+std::string TrekGetal(std::int32_t grootste, bool uitTafels, const SomInstellingen& s, const Trekking& trek)
 {
     const std::int64_t aantal = std::min<std::int64_t>(std::int64_t{grootste} + 1,
                                                        std::numeric_limits<std::int32_t>::max());
-    std::int32_t geheel = trek(static_cast<std::int32_t>(aantal));
+    std::int32_t geheel = uitTafels
+        ? s.Tafels[static_cast<std::size_t>(trek(static_cast<std::int32_t>(s.Tafels.size())))]
+        : trek(static_cast<std::int32_t>(aantal));
     // Willekeurig never returns the lowest whole number, so negating is safe.
     if (s.Negatief)
         geheel = -geheel;
@@ -35,8 +38,11 @@ std::string TrekGetal(std::int32_t grootste, const SomInstellingen& s, const Tre
 
 SomTeksten TrekSom(const SomInstellingen& instellingen, const Trekking& trek)
 {
-    SomTeksten som{TrekGetal(instellingen.MaxTerm1, instellingen, trek),
-                   TrekGetal(instellingen.MaxTerm2, instellingen, trek)};
+    const bool tafels = instellingen.GeheleGetallen && !instellingen.Tafels.empty();
+    const std::int32_t tafelfactor = tafels ? trek(2) : -1;
+    SomTeksten som;
+    som.Term1 = TrekGetal(instellingen.MaxTerm1, tafelfactor == 0, instellingen, trek);
+    som.Term2 = TrekGetal(instellingen.MaxTerm2, tafelfactor == 1, instellingen, trek);
     if (instellingen.VermenigvuldigtalGroter && LeesGetal(som.Term1) < LeesGetal(som.Term2))
         std::swap(som.Term1, som.Term2);
     return som;

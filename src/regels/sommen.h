@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The settings a sum is drawn from, read from the controls once per sum.
 struct SomInstellingen {
@@ -16,6 +17,9 @@ struct SomInstellingen {
     bool GeheleGetallen = true;
     std::int32_t CijfersNaDeKomma = 0;
     bool VermenigvuldigtalGroter = true;   // the larger number is the multiplicand
+    // The chosen tables, ascending and without repeats; empty: every table.
+    // They count for whole numbers only.
+    std::vector<std::int32_t> Tafels;
 };
 
 struct SomTeksten {
@@ -27,7 +31,10 @@ struct SomTeksten {
 using Trekking = std::function<std::int32_t(std::int32_t)>;
 
 // Draws multiplicand then multiplier: whole part, sign, then with decimals
-// the 6-in-10 draw, the count and the digits; then orders the two.
+// the 6-in-10 draw, the count and the digits; then orders the two. With
+// tables chosen, a first draw of two picks the factor that comes from the
+// tables (0: the multiplicand), whose whole part is then a draw from the
+// list; the other factor is drawn from its range as before.
 SomTeksten TrekSom(const SomInstellingen& instellingen, const Trekking& trek);
 
 // The same with the program's random source.
