@@ -162,6 +162,7 @@ private slots:
     void netwerkprinter_data();
     void netwerkprinter();
     void klassenset();
+    void klassensetMetCodes();
 
 private:
     bool Veranderd = false;
@@ -369,6 +370,47 @@ void TstPrintsysteem::klassenset()
     QCOMPARE(kiezer.ExemplarenBijOpenen, 1);
     QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 4);
     QCOMPARE(kiezer.Foutmeldingen, QStringList());
+}
+
+// A class set of thirty different sheets with their keys on the network
+// printer: one job of thirty sheets, one of thirty keys in the same order,
+// each printed once.
+void TstPrintsysteem::klassensetMetCodes()
+{
+    if (!HeeftNetwerkprinter())
+        QSKIP("ippeveprinter is not installed (cups-ipp-utils)");
+    const QString wachtrij = QStringLiteral("Maalvink_Klas");
+    const QList<int> eerder = Opdrachten(wachtrij, "all");
+    Wachtrijkiezer kiezer(wachtrij);
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(OpenEnBedien(v, {"tab", "tab", "tab", "tab", "typ:30", "vink", "enter"}));
+    QTRY_VERIFY(kiezer.Gekozen);
+    QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 2);
+    const QList<int> nu = Opdrachten(wachtrij, "all");
+    for (const int opdracht : nu.mid(nu.size() - 2))
+        QTRY_COMPARE_WITH_TIMEOUT(Opdrachtwaarde(opdracht, "job-state"), QString::number(IPP_JSTATE_COMPLETED), 60000);
+    QCOMPARE(kiezer.Foutmeldingen, QStringList());
+    const QString bladen = Document(nu.at(nu.size() - 2));
+    const QString sleutels = Document(nu.last());
+    QCOMPARE(Paginas(bladen), 30);
+    QCOMPARE(Paginas(sleutels), 30);
+    QStringList codes;
+    for (const QString& regel : Tekstregels(bladen)) {
+        if (regel.startsWith(QLatin1String("Bladcode: ")))
+            codes << regel.mid(10);
+    }
+    QCOMPARE(codes.size(), 30);
+    QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), 30);
+    QStringList sleutelcodes;
+    for (const QString& regel : Tekstregels(sleutels)) {
+        if (regel.startsWith(QLatin1String("Bladcode: ")))
+            sleutelcodes << regel.mid(10);
+    }
+    QCOMPARE(sleutelcodes, codes);
+    QCOMPARE(Sommen(bladen).size(), 30 * 40);
+    QCOMPARE(v.zoek<QTextEdit>("Help")->toPlainText(),
+             QStringLiteral("30 verschillende werkbladen en hun 30 oplossingenbladen naar de printer 'Maalvink_Klas' gestuurd."));
 }
 
 int main(int argc, char** argv)
