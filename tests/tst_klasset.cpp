@@ -10,7 +10,6 @@
 #include "venster.h"
 
 #include <QPageSize>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -21,31 +20,12 @@ using namespace pdfhulp;
 
 namespace {
 
-// The codes after "Bladcode:", page by page.
-QStringList Codes(const QString& pdf)
-{
-    static const QRegularExpression code(QStringLiteral("^Bladcode: (\\S+)$"));
-    QStringList codes;
-    for (const QString& regel : Tekstregels(pdf)) {
-        if (const auto m = code.match(regel); m.hasMatch())
-            codes << m.captured(1);
-    }
-    return codes;
-}
-
 // The sums of each page, "a x b".
 QList<QStringList> SommenPerPagina(const QString& pdf, int paginas)
 {
     QList<QStringList> perPagina;
-    for (int pagina = 1; pagina <= paginas; ++pagina) {
-        QTemporaryDir map;
-        const QString een = map.filePath("p.pdf");
-        QProcess::execute("pdfseparate", {"-f", QString::number(pagina), "-l", QString::number(pagina), pdf, een});
-        QStringList sommen;
-        for (const QStringList& som : Sommen(een))
-            sommen << som[0] + " x " + som[1];
-        perPagina << sommen;
-    }
+    for (int pagina = 1; pagina <= paginas; ++pagina)
+        perPagina << SommenOpPagina(pdf, pagina);
     return perPagina;
 }
 
@@ -158,10 +138,10 @@ void TstKlasset::setNaarPdf()
 
     QCOMPARE(Paginas(wachter.Pdf), 5);
     QCOMPARE(Paginas(sleutel), 5);
-    const QStringList codes = Codes(wachter.Pdf);
+    const QStringList codes = Bladcodes(wachter.Pdf);
     QCOMPARE(codes.size(), 5);
     QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), 5);
-    QCOMPARE(Codes(sleutel), codes);
+    QCOMPARE(Bladcodes(sleutel), codes);
 
     const QList<QStringList> bladen = SommenPerPagina(wachter.Pdf, 5);
     QCOMPARE(SommenPerPagina(sleutel, 5), bladen);
@@ -187,7 +167,7 @@ void TstKlasset::opnieuwPrinten()
     QVERIFY(v.toon());
     QVERIFY(OpenEnBedien(v, Stappen(20, {}, false)));
     QTRY_VERIFY(QFile::exists(wachter.Pdf));
-    const QString code = Codes(wachter.Pdf).value(16);
+    const QString code = Bladcodes(wachter.Pdf).value(16);
     QVERIFY(!code.isEmpty());
     const QStringList blad17 = SommenPerPagina(wachter.Pdf, 20).value(16);
     QCOMPARE(blad17.size(), 40);
@@ -200,9 +180,9 @@ void TstKlasset::opnieuwPrinten()
     QTRY_VERIFY(QFile::exists(map.filePath("blad17-oplossingen.pdf")));
     QCOMPARE(wachter.Foutmeldingen, QStringList());
     QCOMPARE(Paginas(wachter.Pdf), 1);
-    QCOMPARE(Codes(wachter.Pdf), QStringList{code});
+    QCOMPARE(Bladcodes(wachter.Pdf), QStringList{code});
     QCOMPARE(SommenPerPagina(wachter.Pdf, 1).value(0), blad17);
-    QCOMPARE(Codes(map.filePath("blad17-oplossingen.pdf")), QStringList{code});
+    QCOMPARE(Bladcodes(map.filePath("blad17-oplossingen.pdf")), QStringList{code});
     QCOMPARE(SommenPerPagina(map.filePath("blad17-oplossingen.pdf"), 1).value(0), blad17);
 }
 

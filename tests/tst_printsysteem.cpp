@@ -395,22 +395,36 @@ void TstPrintsysteem::klassensetMetCodes()
     const QString sleutels = Document(nu.last());
     QCOMPARE(Paginas(bladen), 30);
     QCOMPARE(Paginas(sleutels), 30);
-    QStringList codes;
-    for (const QString& regel : Tekstregels(bladen)) {
-        if (regel.startsWith(QLatin1String("Bladcode: ")))
-            codes << regel.mid(10);
-    }
+    const QStringList codes = Bladcodes(bladen);
     QCOMPARE(codes.size(), 30);
     QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), 30);
-    QStringList sleutelcodes;
-    for (const QString& regel : Tekstregels(sleutels)) {
-        if (regel.startsWith(QLatin1String("Bladcode: ")))
-            sleutelcodes << regel.mid(10);
-    }
-    QCOMPARE(sleutelcodes, codes);
+    QCOMPARE(Bladcodes(sleutels), codes);
+    qInfo("set: jobs %d (30 sheets) and %d (30 keys); codes %s", nu.at(nu.size() - 2), nu.last(),
+          qPrintable(codes.join(' ')));
     QCOMPARE(Sommen(bladen).size(), 30 * 40);
     QCOMPARE(v.zoek<QTextEdit>("Help")->toPlainText(),
              QStringLiteral("30 verschillende werkbladen en hun 30 oplossingenbladen naar de printer 'Maalvink_Klas' gestuurd."));
+
+    // Sheet 17 again from its code, after the settings changed.
+    const QStringList blad17 = SommenOpPagina(bladen, 17);
+    QCOMPARE(blad17.size(), 40);
+    QTRY_VERIFY(QTest::qWaitForWindowActive(v.form()));
+    v.instel("MaxTerm1", "50");
+    v.klik("Negatief");
+    kiezer.Gekozen = false;
+    QVERIFY(OpenEnBedien(v, {"tab", "tab", "tab", "tab", "tab", "typ:" + codes[16], "vink", "enter"}));
+    QTRY_VERIFY(kiezer.Gekozen);
+    QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 4);
+    const QList<int> weer = Opdrachten(wachtrij, "all");
+    for (const int opdracht : weer.mid(weer.size() - 2)) {
+        QTRY_COMPARE_WITH_TIMEOUT(Opdrachtwaarde(opdracht, "job-state"), QString::number(IPP_JSTATE_COMPLETED), 60000);
+        QCOMPARE(Paginas(Document(opdracht)), 1);
+        QCOMPARE(Bladcodes(Document(opdracht)), QStringList{codes[16]});
+        QCOMPARE(SommenOpPagina(Document(opdracht), 1), blad17);
+    }
+    qInfo("sheet 17 again after the settings changed (max 50, negative): jobs %d and %d, code %s, sums %s",
+          weer.at(weer.size() - 2), weer.last(), qPrintable(codes[16]), qPrintable(blad17.join("; ")));
+    QCOMPARE(kiezer.Foutmeldingen, QStringList());
 }
 
 int main(int argc, char** argv)
