@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hoofdvenster.h"
 
+#include "feitenkaart.h"
 #include "foutpoort.h"
 #include "getallen.h"
 #include "hulp.h"
@@ -107,6 +108,7 @@ void TForm1::BouwVenster()
     Wedstrijdkoppeling = std::make_unique<Baan>(*Blad, *Instellingen);
     Timer = new Wedstrijd(*Wedstrijdkoppeling, this);
     Schriftelijk = new Werkblad(*Blad, Instellingen->Vak(), this);
+    Kaart = new Feitenoverzicht(*Blad, this);
     Uitleg = new Hulp(Instellingen->Vak(), this);
     Vormgeving::Stapel(this);
 
@@ -115,6 +117,8 @@ void TForm1::BouwVenster()
     Timer->Verbind();
     Schriftelijk->Verbind();
     Uitleg->Verbind();
+    Kaart->Verbind();
+    connect(Kaart, &Feitenoverzicht::gebouwd, Uitleg, &Hulp::BindGebied);
     connect(Instellingen, &Instellingenpaneel::gewijzigdeInstellingen, Blad, &Oefenblad::Herstart);
     connect(Instellingen, &Instellingenpaneel::veldBetreden, Blad, &Oefenblad::MaxTerm1Enter);
     connect(Instellingen, &Instellingenpaneel::invoerBevestigd, Blad, &Oefenblad::FocusEersteAntwoord);
@@ -309,6 +313,6 @@ bool TForm1::eventFilter(QObject* doel, QEvent* gebeurtenis)
         return false;
     const auto& toets = *static_cast<QKeyEvent*>(gebeurtenis);
     bool genomen = false;
-    Foutpoort::Veilig(this, [&] { genomen = Timer->Toets(toets) || Uitleg->Toets(toets); });
+    Foutpoort::Veilig(this, [&] { genomen = Kaart->Toets(toets) || Timer->Toets(toets) || Uitleg->Toets(toets); });
     return genomen;
 }

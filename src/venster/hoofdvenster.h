@@ -13,6 +13,8 @@
 //   Wedstrijd           the timed run: locks the sheet and the settings
 //   Werkblad            the print dialog and the printed worksheet, drawn
 //                       on row 1 of the sheet at the window's activation
+//   Feitenoverzicht     the fact map over the sheet, from the sheet's
+//                       fact book; built when first opened
 //   Hulp                help box, About panel; binds the help and the
 //                       screen reader's texts the rows give
 // Each part makes its own controls from its own table; one row holds every
@@ -32,6 +34,7 @@
 
 #include <memory>
 
+class Feitenoverzicht;
 class Hulp;
 class Plaatje;
 class Instellingenpaneel;
@@ -73,6 +76,7 @@ private:
     Wedstrijd* Timer = nullptr;
     Werkblad* Schriftelijk = nullptr;
     Hulp* Uitleg = nullptr;
+    Feitenoverzicht* Kaart = nullptr;
 
     // Activation bookkeeping
     bool Getoond = false;

@@ -26,7 +26,8 @@ constexpr int NaVloed = 1500;
 const QString Sneltoetsenlijst = QStringLiteral(
     "Sneltoetsen: F1 info, F2 controleren, F3 volgende oefening, F4 start of resterende tijd, "
     "F5 en F6 hoogste vermenigvuldigtal en vermenigvuldiger, F7 timer, F8 cijfers na de komma, F9 printen, "
-    "Shift F5 tot F9 de keuzes, Shift F1 uitleg bij het veld, Escape stopt de wedstrijd.");
+    "F10 feitenkaart, F11 tafels, Shift F5 tot F9 de keuzes, Shift F11 fouten herhalen, Shift F1 uitleg bij het veld, "
+    "Escape stopt de wedstrijd of sluit de feitenkaart.");
 
 const char* const Beschrijving =
     "Maalvink is een flexibel programma om de vermenigvuldiging in te oefenen. Het kan ingesteld worden van "
@@ -155,17 +156,11 @@ void Hulp::Verbind()
     // Every control hears the moves over itself, also without a button
     // held, and none passes them on to the control that holds it: a label
     // on a panel leaves the help box as it is.
-    auto* volger = new Muisvolger([this](QWidget* onder) { HulpMuisBeweging(onder); }, this);
-    QList<QWidget*> alle = Venster->findChildren<QWidget*>();
-    alle.append(Venster);
-    for (QWidget* widget : std::as_const(alle)) {
-        if (widget != Venster && widget->isWindow())
-            continue;
-        if (const std::optional<QString> tekst = Vormgeving::Hulp(widget))
-            Hulpteksten.insert(widget, *tekst);
-        widget->setMouseTracking(true);
-        widget->setAttribute(Qt::WA_NoMousePropagation);
-        widget->installEventFilter(volger);
+    Volger = new Muisvolger([this](QWidget* onder) { HulpMuisBeweging(onder); }, this);
+    Bind(Venster);
+    for (QWidget* widget : Venster->findChildren<QWidget*>()) {
+        if (!widget->isWindow())
+            Bind(widget);
     }
 
     ZetToegankelijkheid(Venster);
@@ -175,6 +170,23 @@ void Hulp::Verbind()
     auto* uitleg = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), Venster);
     uitleg->setContext(Qt::WindowShortcut);
     Foutpoort::Verbind(Venster, uitleg, &QShortcut::activated, this, [this] { LeesUitleg(); });
+}
+
+void Hulp::Bind(QWidget* widget)
+{
+    if (const std::optional<QString> tekst = Vormgeving::Hulp(widget))
+        Hulpteksten.insert(widget, *tekst);
+    widget->setMouseTracking(true);
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    widget->installEventFilter(Volger);
+}
+
+void Hulp::BindGebied(QWidget* gebied)
+{
+    Bind(gebied);
+    for (QWidget* widget : gebied->findChildren<QWidget*>())
+        Bind(widget);
+    ZetToegankelijkheid(gebied);
 }
 
 // A disabled control takes no mouse input: the move belongs to the nearest

@@ -27,6 +27,8 @@ public:
     // Binds the help box and the screen reader's texts to every control the
     // parts made, as their rows describe them: call it once all are made.
     void Verbind();
+    // The same for a region whose controls were made later.
+    void BindGebied(QWidget* gebied);
 
     // The help box keeps Enter and Escape, as a multi-line box does.
     bool IsHelpvak(const QWidget* widget) const;
@@ -44,6 +46,7 @@ public:
     void MeldNaVloed(const QString& tekst);
 
 private:
+    void Bind(QWidget* widget);
     void HulpMuisBeweging(QWidget* onder);
     void Image1Click();
     void OKKnopClick();
@@ -57,4 +60,5 @@ private:
     std::array<QLabel*, 6> Infotekst{};   // the About panel's texts in reading order
     Melding* Spreker;
     QHash<QWidget*, QString> Hulpteksten;   // the help text of every control bound to one
+    QObject* Volger = nullptr;              // hears the mouse moves of every control
 };

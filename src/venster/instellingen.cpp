@@ -5,10 +5,12 @@
 #include "controle.h"
 #include "foutpoort.h"
 #include "getallen.h"
+#include "tafels.h"
 #include "tekst.h"
 #include "vormgeving.h"
 
 #include <QCheckBox>
+#include <QKeySequence>
 
 #include <array>
 #include <utility>
@@ -17,6 +19,12 @@ namespace {
 
 // Trims the field; an entry that is no whole number gets back the saved
 // text, or the last accepted one when nothing readable was saved.
+// A key as a pupil reads it, from the control's row.
+QString ToetsVan(const QWidget* besturing)
+{
+    return QKeySequence(Vormgeving::Toets(besturing)).toString(QKeySequence::NativeText);
+}
+
 bool Herstel(QLineEdit* veld, const QString& oud, const QString& aanvaard)
 {
     ZetVeldtekst(veld, NaarQt(Bijsnijden(NaarStd(veld->text()))));
@@ -135,6 +143,32 @@ Instellingenpaneel::Instellingenpaneel(QWidget* venster)
         regel.Veld.Regel = regel.Regel;
         regel.Veld.Spreeknaam = regel.Veld.Veld->accessibleName();
     }
+    MaakTafelkeuze(venster);
+}
+
+void Instellingenpaneel::MaakTafelkeuze(QWidget* venster)
+{
+    Vormgeving::MaakAlle({
+        {.Naam = "TafelsLabel", .Plaats = {518, 109, 52, 16}, .Tekst = "Tafels :", .Stapel = Laag::Instellingen,
+         .In = TafelsLabel},
+        {.Naam = "Tafels", .Aard = Soort::Veld, .Plaats = {572, 108, 120, 17}, .Tekst = "",
+         .Lettertype = SansSerif13, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
+         .Hulp = "Tafels :\nHier kiest u welke tafels geoefend worden, bijvoorbeeld \"7\", \"3 4\", \"6,8\" of "
+                 "\"2-5\".\nEén getal van elke som komt dan uit die tafels, het andere uit het bereik hierboven.\n"
+                 "Leeg: alle tafels (dit is de standaard-instelling). Enkel bij gehele getallen.",
+         .Tip = "De tafels om te oefenen, bijvoorbeeld 7 of 2-5; leeg voor alle tafels.", .Spreeknaam = "Tafels",
+         .Toets = Qt::Key_F11, .Stapel = Laag::Instellingen, .In = Tafels},
+        {.Naam = "HerhaalFouten", .Aard = Soort::Vinkje, .Plaats = {708, 108, 150, 17}, .Tekst = "Fouten herhalen",
+         .Hulp = "Fouten herhalen :\nAls deze optie aktief is, komt elke som die \"FOUT\" was terug op een van de "
+                 "volgende twee oefeningen van de reeks, tot ze \"GOED\" is.\nMinstens de helft van elke oefening "
+                 "blijft nieuw.",
+         .Tip = "Gemiste sommen komen terug tot ze goed zijn.",
+         .Spreeknaam = "Fouten herhalen: gemiste sommen komen terug", .Toets = Qt::SHIFT | Qt::Key_F11,
+         .Stapel = Laag::Instellingen, .In = HerhaalFoutenVak},
+    }, venster);
+    Tafels->setMaxLength(40);
+    Tafels->setSelecteerBijBinnenkomst(true);
+    TafelsSpreeknaam = Tafels->accessibleName();
 }
 
 void Instellingenpaneel::Verbind()
@@ -160,9 +194,21 @@ void Instellingenpaneel::Verbind()
     Verbind(Venster, GeheleGetallen, &QCheckBox::toggled, this, [this] { GeheleGetallenClick(); });
     Verbind(Venster, VermenigvuldigtalGroterDanVermenigvuldiger, &QCheckBox::toggled, this,
             [this] { VermenigvuldigtalGroterDanVermenigvuldigerClick(); });
+    Verbind(Venster, HerhaalFoutenVak, &QCheckBox::toggled, this, [this] { emit gewijzigdeInstellingen(); });
+
+    // The list field selects its text on entry, so typing replaces it and
+    // leaving it unchanged loses nothing; an emptied field means every table.
+    Verbind(Venster, Tafels, &Invoerveld::binnen, this, [this] { TafelsEnter(); });
+    Verbind(Venster, Tafels, &Invoerveld::geklikt, this, [this] {
+        if (std::exchange(TafelsNetBinnen, false))
+            Tafels->selectAll();
+    });
+    Verbind(Venster, Tafels, &Invoerveld::enterToets, this, [this] { emit invoerBevestigd(); });
+    Verbind(Venster, Tafels, &Invoerveld::buiten, this, [this] { TafelsExit(); });
+
     // Said once per click, after the nested changes have settled.
     for (QCheckBox* vak : {Positief, Negatief, PositiefNegatief, GeheleGetallen,
-                           VermenigvuldigtalGroterDanVermenigvuldiger})
+                           VermenigvuldigtalGroterDanVermenigvuldiger, HerhaalFoutenVak})
         connect(vak, &QCheckBox::clicked, this, [this, vak] { MeldKeuze(vak); });
 }
 
@@ -177,7 +223,14 @@ SomInstellingen Instellingenpaneel::HuidigeInstellingen() const
     if (!s.GeheleGetallen)
         s.CijfersNaDeKomma = Instelling(CijfersNaDeKomma);
     s.VermenigvuldigtalGroter = VermenigvuldigtalGroterDanVermenigvuldiger->isChecked();
+    if (s.GeheleGetallen)
+        s.Tafels = TafelsInKracht;
     return s;
+}
+
+bool Instellingenpaneel::HerhaalFouten() const
+{
+    return HerhaalFoutenVak->isChecked();
 }
 
 std::int32_t Instellingenpaneel::TimerMinuten() const
@@ -194,12 +247,18 @@ void Instellingenpaneel::ZetTimerMinutenNul()
 void Instellingenpaneel::ZetBeschikbaar(bool beschikbaar)
 {
     Groep->setEnabled(beschikbaar);
+    for (QWidget* besturing : {static_cast<QWidget*>(TafelsLabel), static_cast<QWidget*>(HerhaalFoutenVak)})
+        besturing->setEnabled(beschikbaar);
+    Tafels->setEnabled(beschikbaar && GeheleGetallen->isChecked());
 }
 
 QString Instellingenpaneel::Waarom(const QWidget* besturing) const
 {
     if (besturing == CijfersNaDeKomma.Veld && Groep->isEnabled() && GeheleGetallen->isChecked())
         return QStringLiteral("Cijfers na de komma: eerst Gehele getallen uit met Shift+F8.");
+    if (besturing == Tafels && Groep->isEnabled() && !GeheleGetallen->isChecked())
+        return QStringLiteral("Tafels: enkel bij gehele getallen; eerst Gehele getallen aan met %1.")
+            .arg(ToetsVan(GeheleGetallen));
     return {};
 }
 
@@ -314,6 +373,57 @@ void Instellingenpaneel::GeheleGetallenClick()
     const bool decimalen = !GeheleGetallen->isChecked();
     CijfersNaDeKomma.Veld->setVisible(decimalen);
     NaDeKomma->setVisible(decimalen);
+    // Tables mean nothing for numbers with decimals.
+    Tafels->setEnabled(!decimalen && Groep->isEnabled());
+    Tafels->setAccessibleName(decimalen ? TafelsSpreeknaam + QStringLiteral(", enkel bij gehele getallen")
+                                        : TafelsSpreeknaam);
+    emit gewijzigdeInstellingen();
+}
+
+// "alle tafels", "de tafel van 7", "de tafels van 2 tot en met 5 en 7".
+QString Instellingenpaneel::TafelsInWoorden() const
+{
+    if (TafelsInKracht.empty())
+        return QStringLiteral("alle tafels");
+    QStringList delen = NaarQt(SchrijfTafels(TafelsInKracht)).replace(QLatin1Char('-'), QStringLiteral(" tot en met "))
+                            .split(QStringLiteral(", "));
+    const QString laatste = delen.takeLast();
+    const QString lijst = delen.isEmpty() ? laatste : delen.join(QStringLiteral(", ")) + QStringLiteral(" en ") + laatste;
+    return (TafelsInKracht.size() == 1 ? QStringLiteral("de tafel van ") : QStringLiteral("de tafels van ")) + lijst;
+}
+
+void Instellingenpaneel::TafelsEnter()
+{
+    TafelsNetBinnen = true;
+    const QString naam = TafelsSpreeknaam + QStringLiteral(", nu ") + TafelsInWoorden();
+    if (Tafels->accessibleName() != naam)
+        Tafels->setAccessibleName(naam);
+    emit veldBetreden();
+}
+
+// A list that reads is shown in its plain form and, when it differs from
+// the tables in force, starts a new series; anything else puts the tables
+// in force back.
+void Instellingenpaneel::TafelsExit()
+{
+    TafelsNetBinnen = false;
+    Tafels->setAccessibleName(TafelsSpreeknaam);
+    const std::optional<std::vector<std::int32_t>> lijst = LeesTafels(NaarStd(Tafels->text()));
+    const QString naam = TafelsSpreeknaam + QStringLiteral(": ");
+    if (!lijst) {
+        ZetVeldtekst(Tafels, NaarQt(SchrijfTafels(TafelsInKracht)));
+        VergeetGeschiedenis(Tafels);
+        emit gemeld(naam + QStringLiteral("geen lijst van tafels, blijft ") + TafelsInWoorden() + '.');
+        return;
+    }
+    ZetVeldtekst(Tafels, NaarQt(SchrijfTafels(*lijst)));
+    VergeetGeschiedenis(Tafels);
+    if (*lijst == TafelsInKracht) {
+        emit gemeld(naam + QStringLiteral("blijft ") + TafelsInWoorden() + '.');
+        return;
+    }
+    TafelsInKracht = *lijst;
+    emit gemeld(naam + QStringLiteral("nu ") + TafelsInWoorden() + QStringLiteral("; nieuwe reeks."));
     emit gewijzigdeInstellingen();
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class Invoerveld;
 class QCheckBox;
@@ -28,6 +29,8 @@ public:
     // that is being typed or was left unreadable.
     SomInstellingen HuidigeInstellingen() const;
     std::int32_t TimerMinuten() const;
+    // Whether missed sums come back on the next sheets.
+    bool HerhaalFouten() const;
     // RESET: the minutes back to "0", in force at once.
     void ZetTimerMinutenNul();
     // A timed run shuts the whole group box off, pictures included.
@@ -73,6 +76,10 @@ private:
     void TekenKeuzeClick(QCheckBox* vak);
     void GeheleGetallenClick();
     void VermenigvuldigtalGroterDanVermenigvuldigerClick();
+    void MaakTafelkeuze(QWidget* venster);
+    void TafelsEnter();
+    void TafelsExit();
+    QString TafelsInWoorden() const;
 
     QWidget* Venster;
     QWidget* Groep = nullptr;    // Instellingen
@@ -87,4 +94,12 @@ private:
     Getalveld MaxTerm2;
     Getalveld CijfersNaDeKomma;
     Getalveld TimerMinutenVeld;
+    // The chosen tables and returning sums sit beside the series number,
+    // where no control of the group box has to move.
+    QLabel* TafelsLabel = nullptr;
+    Invoerveld* Tafels = nullptr;
+    QCheckBox* HerhaalFoutenVak = nullptr;
+    std::vector<std::int32_t> TafelsInKracht;   // empty: every table
+    QString TafelsSpreeknaam;
+    bool TafelsNetBinnen = false;   // the click that brings the focus selects the list
 };

@@ -12,6 +12,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int TermBoven[Oefenblad::AantalRijen] = {36, 63, 90, 117, 144, 171, 198, 225, 252, 280};
@@ -187,6 +189,8 @@ SomInstellingen Oefenblad::HuidigeInstellingen() const
 void Oefenblad::ZetSom(int rij, const SomTeksten& som)
 {
     const Rij& r = Rijen[static_cast<std::size_t>(rij)];
+    Sommen[static_cast<std::size_t>(rij)] = som;
+    Oordelen[static_cast<std::size_t>(rij)].reset();
     r.Term1->setText(NaarQt(som.Term1));
     r.Term2->setText(NaarQt(som.Term2));
     // A screen reader says the sum on entering its answer field.
@@ -198,10 +202,45 @@ void Oefenblad::ZetSom(int rij, const SomTeksten& som)
 void Oefenblad::NieuweOefening()
 {
     VolgendeOefening->hide();
-    for (int rij = 0; rij < AantalRijen; ++rij)
-        MaakSom(rij);
+    BladVerlaten();
+    // With returning sums off no draw is made for them: the sheets stay as
+    // they always were.
+    const Herhaling::Plan terug = Instellingen.HerhaalFouten() ? Terugkomers.VolgendBlad(Willekeurig) : Herhaling::Plan{};
+    for (int rij = 0; rij < AantalRijen; ++rij) {
+        if (const auto& som = terug[static_cast<std::size_t>(rij)])
+            ZetSom(rij, *som);
+        else
+            MaakSom(rij);
+    }
     FocusEersteAntwoord();
     ToonPunten();
+}
+
+void Oefenblad::BladVerlaten()
+{
+    const bool gecontroleerd = std::all_of(Oordelen.begin(), Oordelen.end(), [](const auto& o) { return o.has_value(); });
+    std::optional<std::vector<bool>> goed;
+    if (gecontroleerd) {
+        goed.emplace();
+        for (const auto& oordeel : Oordelen)
+            goed->push_back(*oordeel);
+    }
+    Terugkomers.BladAf(std::vector<SomTeksten>(Sommen.begin(), Sommen.end()), goed);
+}
+
+// A row counts again only when its verdict changed since the last check of
+// this sheet, so checking twice counts nothing twice, while an answer put
+// right after a check counts as wrong, then right.
+void Oefenblad::NoteerFeiten(int rijen)
+{
+    for (std::size_t rij = 0; rij < static_cast<std::size_t>(rijen); ++rij) {
+        const bool goed = Rijen[rij].Kontrol->text() == QLatin1String("GOED");
+        if (Oordelen[rij] != goed)
+            Boek.Noteer(Sommen[rij], goed);
+    }
+    for (std::size_t rij = 0; rij < Rijen.size(); ++rij)
+        Oordelen[rij] = Rijen[rij].Kontrol->text() == QLatin1String("GOED");
+    emit feitenBijgewerkt();
 }
 
 void Oefenblad::FocusEersteAntwoord()
@@ -251,10 +290,20 @@ void Oefenblad::KontroleerSom(const QString& antwoord, const QString& term1, QLa
 
 void Oefenblad::KontroleerOefening()
 {
+    Beoordeel();
+    NoteerFeiten(AantalRijen);
+}
+
+void Oefenblad::Beoordeel()
+{
     BehaaldePunten = VastgelegdePunten;
     OefeningPunten = 0;
-    for (const Rij& rij : Rijen)
-        KontroleerSom(rij.Result->text(), rij.Term1->text(), rij.Kontrol, rij.Term2->text());
+    for (std::size_t rij = 0; rij < Rijen.size(); ++rij) {
+        const Rij& r = Rijen[rij];
+        KontroleerSom(r.Result->text(), r.Term1->text(), r.Kontrol, r.Term2->text());
+        // The sum as it was judged is the one that counts.
+        Sommen[rij] = {NaarStd(r.Term1->text()), NaarStd(r.Term2->text())};
+    }
     BehaaldePunten += OefeningPunten;
     ToonPunten();
     VolgendeOefening->show();
@@ -310,6 +359,9 @@ void Oefenblad::NieuweReeks()
     MaximumPunten = 10;
     VastgelegdePunten = 0;
     ToonPunten();
+    // Missed sums belong to their series; the sheet on screen is done with.
+    Oordelen.fill(std::nullopt);
+    Terugkomers.Leeg();
 }
 
 void Oefenblad::Herstart()
@@ -363,7 +415,11 @@ int Oefenblad::OnbeantwoordAanEinde() const
 Eindstand Oefenblad::SluitBlad()
 {
     Vergrendel();
-    KontroleerOefening();
-    MaximumPunten -= OnbeantwoordAanEinde();
+    Beoordeel();
+    // The sums the time left no room for were never tried: they count for
+    // no fact, as they count for no points.
+    const int onbeantwoord = OnbeantwoordAanEinde();
+    NoteerFeiten(AantalRijen - onbeantwoord);
+    MaximumPunten -= onbeantwoord;
     return {.Behaald = BehaaldePunten, .Maximum = MaximumPunten};
 }

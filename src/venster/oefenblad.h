@@ -3,6 +3,8 @@
 // The sheet: ten sums with their answer fields and verdicts, the checking,
 // and the points of the series with the series number.
 
+#include "feiten.h"
+#include "herhaling.h"
 #include "sommen.h"
 #include "wedstrijdbaan.h"
 
@@ -10,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include <QString>
 
@@ -40,7 +43,8 @@ public:
 
     // One sum drawn into row i (0 to 9), its answer and verdict emptied.
     SomTeksten MaakSom(int rij);
-    // A sum drawn elsewhere (a class set's sheet) into row i, the same way.
+    // A sum drawn elsewhere (a returning sum, a class set's sheet) into
+    // row i, the same way.
     void ZetSom(int rij, const SomTeksten& som);
     // The settings in force, as the sums are drawn from them.
     SomInstellingen HuidigeInstellingen() const;
@@ -67,13 +71,25 @@ public:
     // Why a key of this part does nothing now; empty when it is not ours.
     QString Waarom(const QWidget* besturing) const;
 
+    // Every whole-number fact judged since the program started.
+    const Feitenboek& Feiten() const { return Boek; }
+
 signals:
     // CONTROLEER was pressed: every row is judged and the points counted.
     void gecontroleerd();
     // VOLGENDE OEFENING brought the next sheet of the series.
     void volgendeOefening(const QString& stand);
+    // A check changed what the fact book knows.
+    void feitenBijgewerkt();
 
 private:
+    // The sheet on screen is left: its last verdicts decide which sums
+    // come back.
+    void BladVerlaten();
+    // Judges every row and counts the points, without noting any fact.
+    void Beoordeel();
+    // Notes the facts of the first rijen rows in the fact book.
+    void NoteerFeiten(int rijen);
     void OefResultClick(int rij);
     void OefResultExit(int rij);
     void OefResultKeyPress(int rij);
@@ -100,4 +116,11 @@ private:
     std::int32_t VastgelegdePunten = 0;
     std::int32_t MaximumPunten = 0;
     std::int32_t OefeningPunten = 0;
+
+    // The sheet as values: its sums and the last verdict of each row (none
+    // before the first check of the sheet).
+    std::array<SomTeksten, AantalRijen> Sommen;
+    std::array<std::optional<bool>, AantalRijen> Oordelen;
+    Herhaling Terugkomers;
+    Feitenboek Boek;
 };

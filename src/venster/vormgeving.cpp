@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -172,6 +173,7 @@ QWidget* NieuweWidget(Soort soort, QWidget* ouder)
     case Soort::Groep: return new QGroupBox(ouder);
     case Soort::Plaatje: return new Plaatje(ouder);
     case Soort::Tekstvak: return new QTextEdit(ouder);
+    case Soort::Tabel: return new QTableWidget(ouder);
     }
     return nullptr;
 }
@@ -254,7 +256,8 @@ QWidget* Maak(const Besturing& rij, QWidget* ouder)
     widget->setGeometry(rij.Plaats.Links, rij.Plaats.Boven, rij.Plaats.Breedte, rij.Plaats.Hoogte);
     ZetLetter(widget, rij.Lettertype);
     ZetKleuren(widget, rij.Voorgrond, rij.Achtergrond,
-               rij.Aard == Soort::Veld || rij.Aard == Soort::Getalveld || rij.Aard == Soort::Tekstvak);
+               rij.Aard == Soort::Veld || rij.Aard == Soort::Getalveld || rij.Aard == Soort::Tekstvak
+                   || rij.Aard == Soort::Tabel);
     ZetFocusEnCursor(widget, rij.Aard, rij.Eigenschappen);
     if (rij.Tekst)
         ZetTekst(widget, Tekst(rij.Tekst));

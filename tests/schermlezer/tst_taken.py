@@ -119,6 +119,32 @@ INFO = [
     ("Return", r"^Info gesloten\. Terug in som 1: .*, antwoord 5\.$"),
 ]
 
+def sommen_van_7(zin):
+    """Orca's words for a sum of the table of 7, in any field."""
+    return rf"^som \d+: (7 keer [0-9]+|[0-9]+ keer 7){zin}"
+
+
+# The table of 7 with missed sums coming back, then the map read cell by
+# cell: down to the row of 7, then right to 7 x 8.
+TAFELS = [
+    ("F11", r"^Tafels, nu alle tafels\b"),
+    ("typ 7", None),
+    ("Return", r"^Tafels: nu de tafel van 7; nieuwe reeks\.$"),
+    ("shift+F11", r"^Fouten herhalen aan; nieuwe reeks\.$"),
+    ("focus", sommen_van_7(", antwoord$")),
+    ("antwoord fout", None),
+    ("Return", sommen_van_7(", antwoord$")),
+    ("antwoord goed", None),
+    ("F2", r"^1 van de 10 goed; fout: som 1, som 3, .* en som 10; behaalde punten 1 op 10\. "),
+    ("F3", r"^Oefening 2, behaalde punten 1 op 20"),
+    ("F10", (r"^Feitenkaart\b", r"\b0 keer 0: nog niet gemaakt")),
+] + [("Down", rf"\b{rij} keer 0: ") for rij in range(1, 8)] + [
+    ("Right", rf"\b7 keer {kolom}: (nog niet gemaakt|[0-9]+ keer goed, [0-9]+ keer fout)") for kolom in range(1, 9)
+] + [
+    ("Escape", som(1, ", antwoord$")),
+    ("focus", som(1)),
+]
+
 # To the private print system's class queue (tests/printsysteem.sh).
 PRINTEN = [
     ("F9", r"^Titel van de oefening"),
@@ -215,6 +241,7 @@ taak("een_blad_maken_nakijken_en_verder", EEN_BLAD)
 taak("elke_instelling", INSTELLINGEN)
 taak("wedstrijd_van_start_tot_uitslag_en_terug", WEDSTRIJD, versneld=True)
 taak("info_en_hulp", INFO)
+taak("tafel_van_7_met_fouten_terug_en_feitenkaart", TAFELS)
 taak("werkblad_met_oplossingen_printen", PRINTEN, printsysteem=True)
 
 voer_uit()
