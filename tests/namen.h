@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QString>
 #include <QTextEdit>
 #include <QTimer>
@@ -115,6 +116,11 @@ inline const auto Edit1 = Noem<QLineEdit>("Edit1");
 inline const auto CheckBox1 = Noem<QCheckBox>("CheckBox1");
 inline const auto OKKnop = Noem<QPushButton>("OKKnop");
 inline const auto CancelKnop = Noem<QPushButton>("CancelKnop");
+inline const auto AantalBladenLabel = Noem<QLabel>("AantalBladenLabel");
+inline const auto AantalBladen = Noem<QSpinBox>("AantalBladen");
+inline const auto BladcodeLabel = Noem<QLabel>("BladcodeLabel");
+inline const auto Bladcode = Noem<QLineEdit>("Bladcode");
+inline const auto Bladcodefout = Noem<QLabel>("Bladcodefout");
 
 // Help, the About panel and the fact map.
 inline const auto Help = Noem<QTextEdit>("Help");

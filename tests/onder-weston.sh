@@ -14,10 +14,10 @@ plugin="${MAALVINK_QT_PLUGINS:-}/platforms/libqwayland-generic.so"
 command -v weston >/dev/null || { echo "SKIP: weston is not installed (apt-get install weston)"; exit 77; }
 [ -f "$plugin" ] || { echo "SKIP: Qt's Wayland plugin is not installed (apt-get install qt6-wayland; looked for $plugin)"; exit 77; }
 if [ "$soort" = x11 ] && [ -z "${MAALVINK_IN_XVFB:-}" ]; then
-  for t in xvfb-run xauth xdotool import; do
-    command -v $t >/dev/null || { echo "SKIP: $t is needed for weston on X (apt-get install xvfb xauth xdotool imagemagick)"; exit 77; }
+  for t in Xvfb xdotool import; do
+    command -v $t >/dev/null || { echo "SKIP: $t is needed for weston on X (apt-get install xvfb xdotool imagemagick)"; exit 77; }
   done
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env MAALVINK_IN_XVFB=1 "$0" "$soort" "$@"
+  exec "$(dirname "$0")/virtueel-scherm.sh" 1280x1024x24 env MAALVINK_IN_XVFB=1 "$0" "$soort" "$@"
 fi
 
 map=$(mktemp -d /tmp/maalvink-weston.XXXXXX)

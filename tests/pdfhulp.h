@@ -89,6 +89,30 @@ inline QList<QStringList> Sommen(const QString& pdf)
     return sommen;
 }
 
+// The codes after "Bladcode:" of a class set's sheets, page by page.
+inline QStringList Bladcodes(const QString& pdf)
+{
+    static const QRegularExpression code(QStringLiteral("^Bladcode: (\\S+)$"));
+    QStringList codes;
+    for (const QString& regel : Tekstregels(pdf)) {
+        if (const auto m = code.match(regel); m.hasMatch())
+            codes << m.captured(1);
+    }
+    return codes;
+}
+
+// The sums of one page, "a x b", without what follows the equals sign.
+inline QStringList SommenOpPagina(const QString& pdf, int pagina)
+{
+    QTemporaryDir map;
+    const QString een = map.filePath("p.pdf");
+    QProcess::execute("pdfseparate", {"-f", QString::number(pagina), "-l", QString::number(pagina), pdf, een});
+    QStringList sommen;
+    for (const QStringList& som : Sommen(een))
+        sommen << som[0] + " x " + som[1];
+    return sommen;
+}
+
 inline int Paginas(const QString& pdf)
 {
     static const QRegularExpression paginas(QStringLiteral("Pages:\\s+(\\d+)"));

@@ -6,10 +6,10 @@
 # Usage: schaal.sh MAALVINK
 set -u
 if [ -z "${MAALVINK_IN_XVFB:-}" ]; then
-  for t in xvfb-run xauth xdotool xwininfo; do
-    command -v $t >/dev/null || { echo "SKIP: $t is needed (apt-get install xvfb xauth xdotool x11-utils)"; exit 77; }
+  for t in Xvfb xdotool xwininfo; do
+    command -v $t >/dev/null || { echo "SKIP: $t is needed (apt-get install xvfb xdotool x11-utils)"; exit 77; }
   done
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" env MAALVINK_IN_XVFB=1 "$0" "$@"
+  exec "$(dirname "$0")/virtueel-scherm.sh" 1920x1080x24 env MAALVINK_IN_XVFB=1 "$0" "$@"
 fi
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$1" & programma=$!
 trap 'kill $programma 2>/dev/null; wait $programma 2>/dev/null' EXIT

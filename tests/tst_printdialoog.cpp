@@ -88,11 +88,12 @@ void TstPrintdialoog::tabvolgorde()
     dialoog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialoog));
     QStringList volgorde;
-    for (int stap = 0; stap < 5; ++stap) {
+    for (int stap = 0; stap < 7; ++stap) {
         volgorde << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(volgorde, (QStringList{Naam::Edit1, Naam::CheckBox1, Naam::OKKnop, Naam::CancelKnop, Naam::Edit1}));
+    // The class set's fields follow the first design's controls.
+    QCOMPARE(volgorde, (QStringList{Naam::Edit1, Naam::CheckBox1, Naam::OKKnop, Naam::CancelKnop, Naam::AantalBladen, Naam::Bladcode, Naam::Edit1}));
 }
 
 void TstPrintdialoog::overdracht_data()

@@ -162,6 +162,7 @@ private slots:
     void netwerkprinter_data();
     void netwerkprinter();
     void klassenset();
+    void klassensetMetCodes();
 
 private:
     bool Veranderd = false;
@@ -368,6 +369,61 @@ void TstPrintsysteem::klassenset()
     QCOMPARE(kiezer.BijOpenen, wachtrij);
     QCOMPARE(kiezer.ExemplarenBijOpenen, 1);
     QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 4);
+    QCOMPARE(kiezer.Foutmeldingen, QStringList());
+}
+
+// A class set of thirty different sheets with their keys on the network
+// printer: one job of thirty sheets, one of thirty keys in the same order,
+// each printed once.
+void TstPrintsysteem::klassensetMetCodes()
+{
+    if (!HeeftNetwerkprinter())
+        QSKIP("ippeveprinter is not installed (cups-ipp-utils)");
+    const QString wachtrij = QStringLiteral("Maalvink_Klas");
+    const QList<int> eerder = Opdrachten(wachtrij, "all");
+    Wachtrijkiezer kiezer(wachtrij);
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(OpenEnBedien(v, {"tab", "tab", "tab", "tab", "typ:30", "vink", "enter"}));
+    QTRY_VERIFY(kiezer.Gekozen);
+    QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 2);
+    const QList<int> nu = Opdrachten(wachtrij, "all");
+    for (const int opdracht : nu.mid(nu.size() - 2))
+        QTRY_COMPARE_WITH_TIMEOUT(Opdrachtwaarde(opdracht, "job-state"), QString::number(IPP_JSTATE_COMPLETED), 60000);
+    QCOMPARE(kiezer.Foutmeldingen, QStringList());
+    const QString bladen = Document(nu.at(nu.size() - 2));
+    const QString sleutels = Document(nu.last());
+    QCOMPARE(Paginas(bladen), 30);
+    QCOMPARE(Paginas(sleutels), 30);
+    const QStringList codes = Bladcodes(bladen);
+    QCOMPARE(codes.size(), 30);
+    QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), 30);
+    QCOMPARE(Bladcodes(sleutels), codes);
+    qInfo("set: jobs %d (30 sheets) and %d (30 keys); codes %s", nu.at(nu.size() - 2), nu.last(),
+          qPrintable(codes.join(' ')));
+    QCOMPARE(Sommen(bladen).size(), 30 * 40);
+    QCOMPARE(v.zoek<QTextEdit>(Naam::Help)->toPlainText(),
+             QStringLiteral("30 verschillende werkbladen en hun 30 oplossingenbladen naar de printer 'Maalvink_Klas' gestuurd."));
+
+    // Sheet 17 again from its code, after the settings changed.
+    const QStringList blad17 = SommenOpPagina(bladen, 17);
+    QCOMPARE(blad17.size(), 40);
+    QTRY_VERIFY(QTest::qWaitForWindowActive(v.form()));
+    v.instel(Naam::MaxTerm1, "50");
+    v.klik(Naam::Negatief);
+    kiezer.Gekozen = false;
+    QVERIFY(OpenEnBedien(v, {"tab", "tab", "tab", "tab", "tab", "typ:" + codes[16], "vink", "enter"}));
+    QTRY_VERIFY(kiezer.Gekozen);
+    QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 4);
+    const QList<int> weer = Opdrachten(wachtrij, "all");
+    for (const int opdracht : weer.mid(weer.size() - 2)) {
+        QTRY_COMPARE_WITH_TIMEOUT(Opdrachtwaarde(opdracht, "job-state"), QString::number(IPP_JSTATE_COMPLETED), 60000);
+        QCOMPARE(Paginas(Document(opdracht)), 1);
+        QCOMPARE(Bladcodes(Document(opdracht)), QStringList{codes[16]});
+        QCOMPARE(SommenOpPagina(Document(opdracht), 1), blad17);
+    }
+    qInfo("sheet 17 again after the settings changed (max 50, negative): jobs %d and %d, code %s, sums %s",
+          weer.at(weer.size() - 2), weer.last(), qPrintable(codes[16]), qPrintable(blad17.join("; ")));
     QCOMPARE(kiezer.Foutmeldingen, QStringList());
 }
 

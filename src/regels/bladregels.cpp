@@ -51,7 +51,7 @@ std::string Helft(const Opgave& opgave, Blad blad, bool links)
 } // namespace
 
 std::vector<std::string> BladRegels(const Opgaventabel& opgaven, Blad blad, const std::string& titel,
-                                    const std::string& scheidingsregel)
+                                    const std::string& scheidingsregel, const std::string& bladcode)
 {
     // Each text adds a line, and one more for every line break in it.
     std::vector<std::string> regels;
@@ -65,7 +65,7 @@ std::vector<std::string> BladRegels(const Opgaventabel& opgaven, Blad blad, cons
     };
     const std::string lijn = Vier + std::string(91, '_');
 
-    voeg("\n");
+    voeg(bladcode.empty() ? std::string("\n") : Vier + "Bladcode: " + bladcode + "\n");
     voeg(Vier + titel + "\n\n");
     voeg(blad == Blad::Werkblad ? Naamregel() : Vier + "Oplossingen. ");
     voeg("\n");

@@ -23,6 +23,7 @@ enum class Blad { Werkblad = 1, Oplossingen = 2 };
 
 // The lines of one sheet, top to bottom: 56 for the worksheet, 55 for the
 // solutions sheet. Tabs stay in the text; the document's tab stops line up
-// the bars of the row lines and of the separator line.
+// the bars of the row lines and of the separator line. A sheet of a class
+// set carries its code on the first line, which is empty otherwise.
 std::vector<std::string> BladRegels(const Opgaventabel& opgaven, Blad blad, const std::string& titel,
-                                    const std::string& scheidingsregel);
+                                    const std::string& scheidingsregel, const std::string& bladcode = {});

@@ -110,11 +110,25 @@ void RichtDocumentIn(QTextDocument& document)
     document.setDefaultTextOption(optie);
 }
 
-Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool opEenPagina)
+namespace {
+
+// One page of a job: its lines, drawn at the scale of its document.
+struct Pagina {
+    struct Regel {
+        QTextLine Lijn;
+        QPointF Blok;
+    };
+    std::vector<Regel> Regels;
+    qreal Schaal = 1;
+    QSizeF Maat;
+    qreal Boven = 0;   // where the page starts in its document
+};
+
+// Lays a document out over pages of the printer's size and appends them.
+void LegUit(QTextDocument& kopie, QPrinter& printer, bool opEenPagina, std::vector<Pagina>& paginas)
 {
-    const std::unique_ptr<QTextDocument> kopie(document.clone());
-    RichtDocumentIn(*kopie);
-    QAbstractTextDocumentLayout* opmaak = kopie->documentLayout();
+    RichtDocumentIn(kopie);
+    QAbstractTextDocumentLayout* opmaak = kopie.documentLayout();
     opmaak->setPaintDevice(&printer);
     const QSizeF papier = printer.pageRect(QPrinter::DevicePixel).size();
     QSizeF pagina = papier;
@@ -123,18 +137,67 @@ Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool opE
         // Laid out unbroken, then made smaller where the page is too narrow
         // for a line or too short for the text; empty lines at the end need
         // no room.
-        kopie->setPageSize(QSizeF(1e7, 1e7));
+        kopie.setPageSize(QSizeF(1e7, 1e7));
         qreal hoogte = 0;
-        for (QTextBlock blok = kopie->begin(); blok.isValid(); blok = blok.next()) {
+        for (QTextBlock blok = kopie.begin(); blok.isValid(); blok = blok.next()) {
             if (!blok.text().trimmed().isEmpty())
                 hoogte = opmaak->blockBoundingRect(blok).bottom();
         }
-        const qreal breedte = kopie->idealWidth();
+        const qreal breedte = kopie.idealWidth();
         schaal = std::min({qreal(1), breedte > 0 ? papier.width() / breedte : 1, hoogte > 0 ? papier.height() / hoogte : 1});
         pagina = papier / schaal;
     }
-    kopie->setPageSize(pagina);
+    kopie.setPageSize(pagina);
 
+    // Every line whole on one page: the page where its top lies, or the next
+    // one when it would cross the page's foot. Qt 6.4's layout moves such a
+    // line itself; Qt 6.8's leaves it across the break, below the printable
+    // area, so it is moved here, with every line after it. A sheet made to
+    // fit one page keeps every line on it.
+    std::vector<Pagina> eigen(1);
+    qreal verschuiving = 0;
+    for (QTextBlock blok = kopie.begin(); blok.isValid(); blok = blok.next()) {
+        const QTextLayout* layout = blok.layout();
+        const QPointF plaats = opmaak->blockBoundingRect(blok).topLeft();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine lijn = layout->lineAt(i);
+            const qreal boven = plaats.y() + lijn.y() + verschuiving;
+            auto nummer = static_cast<std::size_t>(std::max(0.0, std::floor(boven / pagina.height())));
+            const qreal voet = static_cast<qreal>(nummer + 1) * pagina.height();
+            if (!opEenPagina && boven + lijn.height() > voet && lijn.height() <= pagina.height()) {
+                verschuiving += voet - boven;
+                ++nummer;
+            }
+            if (opEenPagina)
+                nummer = 0;
+            if (nummer >= eigen.size())
+                eigen.resize(nummer + 1);
+            eigen[nummer].Regels.push_back({lijn, plaats + QPointF(0, verschuiving)});
+        }
+    }
+    // Empty pages at the end (empty lines after the last text) stay unprinted.
+    while (eigen.size() > 1
+           && std::all_of(eigen.back().Regels.begin(), eigen.back().Regels.end(), [](const Pagina::Regel& r) {
+                  return r.Lijn.textLength() == 0 || r.Lijn.naturalTextWidth() <= 0;
+              }))
+        eigen.pop_back();
+    for (std::size_t nummer = 0; nummer < eigen.size(); ++nummer) {
+        eigen[nummer].Schaal = schaal;
+        eigen[nummer].Maat = pagina;
+        eigen[nummer].Boven = static_cast<qreal>(nummer) * pagina.height();
+        paginas.push_back(std::move(eigen[nummer]));
+    }
+}
+
+} // namespace
+
+Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool opEenPagina)
+{
+    return DrukDocumentenAf({&document}, printer, opEenPagina);
+}
+
+Afdruk DrukDocumentenAf(const std::vector<const QTextDocument*>& documenten, QPrinter& printer, bool opEenPagina)
+{
     const bool naarWachtrij = printer.outputFormat() == QPrinter::NativeFormat;
     const QString printernaam = printer.printerName();
     Afdruk afdruk;
@@ -151,48 +214,19 @@ Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool opE
     if (!naarWachtrij)
         bestand.emplace(printer);
 
-    // Every line whole on one page: the page where its top lies, or the next
-    // one when it would cross the page's foot. Qt 6.4's layout moves such a
-    // line itself; Qt 6.8's leaves it across the break, below the printable
-    // area, so it is moved here, with every line after it. A sheet made to
-    // fit one page keeps every line on it.
-    struct Regel {
-        QTextLine Lijn;
-        QPointF Blok;
-    };
-    std::vector<std::vector<Regel>> perPagina(1);
-    qreal verschuiving = 0;
-    for (QTextBlock blok = kopie->begin(); blok.isValid(); blok = blok.next()) {
-        const QTextLayout* layout = blok.layout();
-        const QPointF plaats = opmaak->blockBoundingRect(blok).topLeft();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine lijn = layout->lineAt(i);
-            const qreal boven = plaats.y() + lijn.y() + verschuiving;
-            auto nummer = static_cast<std::size_t>(std::max(0.0, std::floor(boven / pagina.height())));
-            const qreal voet = static_cast<qreal>(nummer + 1) * pagina.height();
-            if (!opEenPagina && boven + lijn.height() > voet && lijn.height() <= pagina.height()) {
-                verschuiving += voet - boven;
-                ++nummer;
-            }
-            if (opEenPagina)
-                nummer = 0;
-            if (nummer >= perPagina.size())
-                perPagina.resize(nummer + 1);
-            perPagina[nummer].push_back({lijn, plaats + QPointF(0, verschuiving)});
-        }
+    std::vector<std::unique_ptr<QTextDocument>> kopieen;
+    std::vector<Pagina> paginas;
+    for (const QTextDocument* document : documenten) {
+        kopieen.emplace_back(document->clone());
+        LegUit(*kopieen.back(), printer, opEenPagina, paginas);
     }
-    // Empty pages at the end (empty lines after the last text) stay unprinted.
-    while (perPagina.size() > 1
-           && std::all_of(perPagina.back().begin(), perPagina.back().end(),
-                          [](const Regel& r) { return r.Lijn.textLength() == 0 || r.Lijn.naturalTextWidth() <= 0; }))
-        perPagina.pop_back();
 
     // Copies Qt leaves to us (to a file) are made here, collated or not as chosen.
     const int exemplaren = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
     const bool gesorteerd = printer.collateCopies();
     std::vector<std::size_t> volgorde;
     for (int exemplaar = 0; exemplaar < exemplaren; ++exemplaar) {
-        for (std::size_t nummer = 0; nummer < perPagina.size(); ++nummer)
+        for (std::size_t nummer = 0; nummer < paginas.size(); ++nummer)
             volgorde.push_back(nummer);
     }
     if (!gesorteerd)
@@ -202,16 +236,15 @@ Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool opE
     if (!schilder.begin(&printer))
         Faal(QStringLiteral("Op de printer '%1' kan geen afdrukopdracht beginnen").arg(KorteNaam(printernaam)));
     for (std::size_t stap = 0; stap < volgorde.size(); ++stap) {
-        const std::size_t nummer = volgorde[stap];
+        const Pagina& pagina = paginas[volgorde[stap]];
         if (stap > 0 && !printer.newPage())
             Faal(QStringLiteral("De printer '%1' begint geen nieuwe pagina").arg(KorteNaam(printernaam)));
-        const qreal boven = static_cast<qreal>(nummer) * pagina.height();
         schilder.save();
-        schilder.scale(schaal, schaal);
-        schilder.setClipRect(QRectF(QPointF(0, 0), pagina));
-        schilder.translate(0, -boven);
+        schilder.scale(pagina.Schaal, pagina.Schaal);
+        schilder.setClipRect(QRectF(QPointF(0, 0), pagina.Maat));
+        schilder.translate(0, -pagina.Boven);
         schilder.setPen(Qt::black);
-        for (const Regel& regel : perPagina[nummer])
+        for (const Pagina::Regel& regel : pagina.Regels)
             regel.Lijn.draw(&schilder, regel.Blok);
         schilder.restore();
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <vector>
 
 class QFont;
 class QPrinter;
@@ -52,6 +53,11 @@ struct Afdruk {
 // the file it finally names. opEenPagina: the document is made smaller
 // where needed so that it fits one page, every line whole.
 Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool opEenPagina = false);
+
+// The same for several documents in one job, each from a new page: the
+// sheets of a class set.
+Afdruk DrukDocumentenAf(const std::vector<const QTextDocument*>& documenten, QPrinter& printer,
+                        bool opEenPagina = false);
 
 // Where the solutions go when the sheets are printed to a file: a free name
 // beside it, so that no file is replaced that nobody named. "werkblad.pdf"

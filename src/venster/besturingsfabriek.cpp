@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -153,6 +154,7 @@ QWidget* NieuweWidget(Soort soort, QWidget* ouder)
     switch (soort) {
     case Soort::Label: return new QLabel(ouder);
     case Soort::Veld: return new Invoerveld(ouder);
+    case Soort::Getalveld: return new QSpinBox(ouder);
     case Soort::Vinkje: return new Vinkje(ouder);
     case Soort::LinksVinkje: return new LinksVinkje(ouder);
     case Soort::Knop: {
@@ -247,7 +249,9 @@ QWidget* Maak(const Besturing& rij, QWidget* ouder)
     widget->setObjectName(QString::fromLatin1(rij.Naam));
     widget->setGeometry(rij.Plaats.Links, rij.Plaats.Boven, rij.Plaats.Breedte, rij.Plaats.Hoogte);
     ZetLetter(widget, rij.Lettertype);
-    ZetKleuren(widget, rij.Voorgrond, rij.Achtergrond, rij.Aard == Soort::Veld || rij.Aard == Soort::Tekstvak || rij.Aard == Soort::Tabel);
+    ZetKleuren(widget, rij.Voorgrond, rij.Achtergrond,
+               rij.Aard == Soort::Veld || rij.Aard == Soort::Getalveld || rij.Aard == Soort::Tekstvak
+                   || rij.Aard == Soort::Tabel);
     ZetFocusEnCursor(widget, rij.Aard, rij.Eigenschappen);
     if (rij.Tekst)
         ZetTekst(widget, Tekst(rij.Tekst));

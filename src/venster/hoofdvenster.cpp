@@ -78,6 +78,7 @@ TForm1::~TForm1()
 {
     // Tearing the window down moves the focus; no handler may run then.
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, Kaart, nullptr);
 }
 
 void TForm1::BouwVenster()

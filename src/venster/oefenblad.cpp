@@ -175,9 +175,14 @@ void Oefenblad::Verbind()
 
 SomTeksten Oefenblad::MaakSom(int rij)
 {
-    const SomTeksten som = TrekSom(Instellingen.HuidigeInstellingen());
+    const SomTeksten som = TrekSom(HuidigeInstellingen());
     ZetSom(rij, som);
     return som;
+}
+
+SomInstellingen Oefenblad::HuidigeInstellingen() const
+{
+    return Instellingen.HuidigeInstellingen();
 }
 
 void Oefenblad::ZetSom(int rij, const SomTeksten& som)

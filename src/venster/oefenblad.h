@@ -43,6 +43,11 @@ public:
 
     // One sum drawn into row i (0 to 9), its answer and verdict emptied.
     SomTeksten MaakSom(int rij);
+    // A sum drawn elsewhere (a returning sum, a class set's sheet) into
+    // row i, the same way.
+    void ZetSom(int rij, const SomTeksten& som);
+    // The settings in force, as the sums are drawn from them.
+    SomInstellingen HuidigeInstellingen() const;
     void NieuweOefening();
     void KontroleerOefening();
     void NieuweReeks();
@@ -78,7 +83,6 @@ signals:
     void feitenBijgewerkt();
 
 private:
-    void ZetSom(int rij, const SomTeksten& som);
     // The sheet on screen is left: its last verdicts decide which sums
     // come back.
     void BladVerlaten();

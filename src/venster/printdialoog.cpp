@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printdialoog.h"
 
+#include "bladcode.h"
 #include "besturingen.h"
 #include "besturingsfabriek.h"
+#include "melding.h"
+#include "tekst.h"
+#include "toegankelijkheid.h"
 #include "vormgeving.h"
 #include "plaatjes.h"
 
@@ -10,6 +14,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -58,6 +63,24 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
         {.Naam = "CheckBox1", .Aard = Soort::LinksVinkje, .Plaats = {16, 144, 309, 17},
          .Tekst = "Extra blad met oplossingen printen :", .Lettertype = Veldletter, .Voorgrond = Kleur::Zwart,
          .In = CheckBox1},
+        // Beside and below the box, where nothing stood: every control of
+        // the first design keeps its place.
+        {.Naam = "AantalBladenLabel", .Plaats = {345, 144, 130, 17}, .Tekst = "&Aantal bladen :",
+         .Lettertype = Veldletter, .Voorgrond = Kleur::Zwart},
+        {.Naam = "AantalBladen", .Aard = Soort::Getalveld, .Plaats = {480, 140, 89, 24}, .Lettertype = Veldletter,
+         .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
+         .Hulp = "Hoeveel verschillende werkbladen: elke leerling een ander blad, elk met zijn eigen "
+                 "bladcode en, als u de oplossingen vraagt, zijn eigen oplossingenblad.",
+         .Tip = "Aantal verschillende werkbladen (1 tot 40).", .Spreeknaam = "Aantal bladen", .In = AantalBladen},
+        {.Naam = "BladcodeLabel", .Plaats = {16, 172, 90, 17}, .Tekst = "&Bladcode :", .Lettertype = Veldletter,
+         .Voorgrond = Kleur::Zwart},
+        {.Naam = "Bladcode", .Aard = Soort::Veld, .Plaats = {110, 168, 215, 24}, .Lettertype = Veldletter,
+         .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
+         .Hulp = "Leeg laten voor nieuwe sommen. Om een blad opnieuw te printen typt u de bladcode die erop "
+                 "staat: dan komen precies dezelfde sommen terug, met hun oplossingen als u die vraagt.",
+         .Tip = "Bladcode van een blad dat u opnieuw wil printen.", .Spreeknaam = "Bladcode", .In = Bladcode},
+        {.Naam = "Bladcodefout", .Plaats = {16, 56, 553, 34}, .Lettertype = {"MS Sans Serif", 13, Vet},
+         .Voorgrond = Kleur::Geel, .Eigenschappen = Verborgen | Afbreken, .In = Bladcodefout},
         {.Naam = "OKKnop", .Aard = Soort::Knop, .Plaats = {160, 199, 81, 25}, .Tekst = "OK", .Lettertype = Knopletter,
          .Voorgrond = Kleur::Zwart, .In = OKKnop},
         {.Naam = "CancelKnop", .Aard = Soort::Knop, .Plaats = {373, 200, 81, 25}, .Tekst = "Cancel",
@@ -65,14 +88,23 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
     }, paneel);
 
     Edit1->setMaxLength(std::numeric_limits<int>::max());
+    AantalBladen->setRange(1, 40);
+    AantalBladen->setValue(1);
+    // Alt with the underlined letter reaches the field.
+    findChild<QLabel*>(QStringLiteral("AantalBladenLabel"))->setBuddy(AantalBladen);
+    findChild<QLabel*>(QStringLiteral("BladcodeLabel"))->setBuddy(Bladcode);
+    Spreker = new Melding(this);
+    ZetToegankelijkheid(this);
     // The window text "PrintDialoog1" is nowhere shown; a screen reader
     // names the dialog for what it does.
     setAccessibleName(QStringLiteral("Schriftelijke opgave printen"));
     OKKnop->setIcon(Plaatjes::VinkGlyph());
     CancelKnop->setIcon(Plaatjes::KruisGlyph());
     OKKnop->setDefault(true);
-    // Unlike the main window, the dialog is worked with the Tab key.
-    QWidget* volgorde[] = {Edit1, CheckBox1, OKKnop, CancelKnop};
+    // Unlike the main window, the dialog is worked with the Tab key. The
+    // class set's fields come after the first design's controls, which keep
+    // their order.
+    QWidget* volgorde[] = {Edit1, CheckBox1, OKKnop, CancelKnop, AantalBladen, Bladcode};
     for (QWidget* besturing : volgorde)
         besturing->setFocusPolicy(Qt::StrongFocus);
     for (std::size_t i = 0; i + 1 < std::size(volgorde); ++i)
@@ -126,8 +158,26 @@ void TPrintDialoog1::FormActivate()
     }
 }
 
+bool TPrintDialoog1::BladcodeGoed()
+{
+    const QString code = Bladcode->text().trimmed();
+    if (code.isEmpty() || LeesBladcode(NaarStd(code)))
+        return true;
+    const QString zin = QStringLiteral("De bladcode '%1' bestaat niet: kijk hem na, er is een teken verkeerd.").arg(code);
+    Bladcodefout->setText(zin);
+    Bladcodefout->show();
+    Spreker->Zeg(zin);
+    Bladcode->setFocus(Qt::OtherFocusReason);
+    Bladcode->selectAll();
+    return false;
+}
+
 void TPrintDialoog1::OKKnopClick()
 {
+    if (!BladcodeGoed())
+        return;
+    Overdracht.PrintAantalBladen = AantalBladen->value();
+    Overdracht.PrintBladcode = Bladcode->text().trimmed();
     Overdracht.PrintTitel = Edit1->text();
     Overdracht.PrintGeannuleerd = false;
     Overdracht.PrintKlaar = true;

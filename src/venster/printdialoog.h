@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print dialog: a small borderless window in which the teacher types
-// the worksheet's title and chooses whether the solutions are printed too.
+// the worksheet's title and chooses whether the solutions are printed too,
+// how many different sheets (a class set) and, to print a sheet again, its
+// sheet code.
 // It prints nothing itself: it fills the hand-over state, shuts the main
 // window off while it is open, and closes. The main window's next
 // activation reads the state and prints.
@@ -9,9 +11,12 @@
 #include <QDialog>
 #include <QString>
 
+class Melding;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 // What the dialog hands to the main window. A new main window starts with
 // these values.
@@ -20,6 +25,8 @@ struct PrintOverdracht {
     bool PrintGeannuleerd = false;   // the dialog was cancelled
     bool PrintOplossingen = false;   // print the solutions sheet as well
     QString PrintTitel;
+    int PrintAantalBladen = 1;       // different sheets, each with its code when above 1
+    QString PrintBladcode = {};      // a sheet to print again (checked); empty: drawn anew
 };
 
 // A modeless QDialog: Enter presses the focused button or OK, Escape and a
@@ -52,10 +59,18 @@ private:
     void OKKnopClick();
     void CancelKnopClick();
 
+    // A mistyped code is said in the dialog and to a screen reader; the
+    // dialog stays open. False then.
+    bool BladcodeGoed();
+
     PrintOverdracht& Overdracht;
     QWidget* Hoofdvenster;
     QLineEdit* Edit1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
+    QSpinBox* AantalBladen = nullptr;
+    QLineEdit* Bladcode = nullptr;
+    QLabel* Bladcodefout = nullptr;
+    Melding* Spreker = nullptr;
     QPushButton* OKKnop = nullptr;
     QPushButton* CancelKnop = nullptr;
     bool EersteActivatie = true;

@@ -2,6 +2,7 @@
 #include "werkblad.h"
 
 #include "afdrukken.h"
+#include "bladtrekking.h"
 #include "controle.h"
 #include "foutpoort.h"
 #include "getallen.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QEvent>
 #include <QTimer>
@@ -178,14 +180,7 @@ void Werkblad::PrintSchriftelijkeOefening()
     if (!Overdracht.PrintKlaar)
         return;
 
-    ZaaiWillekeurig();
-    for (Opgave& opgave : Opgaven) {
-        opgave.Teken = "x";
-        const SomTeksten som = BladOpScherm.MaakSom(0);
-        opgave.Vermenigvuldigtal = som.Term1;
-        opgave.Vermenigvuldiger = som.Term2;
-        opgave.Product = ProductTekst(opgave.Vermenigvuldigtal, opgave.Vermenigvuldiger);
-    }
+    TrekBladen();
 
     const Wachtcursor wachten;
     const QString bestand = Printer->outputFormat() == QPrinter::PdfFormat ? Printer->outputFileName() : QString();
@@ -208,40 +203,90 @@ void Werkblad::PrintSchriftelijkeOefening()
     emit gemeld(Verslag(werkblad, sleutel, exemplaren));
 }
 
+void Werkblad::TrekBladen()
+{
+    Opgaven.clear();
+    Bladcodes.clear();
+    ZaaiWillekeurig();
+    const int aantal = Overdracht.PrintAantalBladen;
+    std::vector<Bladgegevens> bladen;
+    if (const auto blad = LeesBladcode(NaarStd(Overdracht.PrintBladcode)))
+        bladen = Klasset(blad->Instellingen, aantal, blad->Zaad);
+    else if (aantal > 1)
+        bladen = Klasset(BladOpScherm.HuidigeInstellingen(), aantal,
+                         static_cast<std::uint32_t>(Willekeurig(static_cast<std::int32_t>(BladcodeZaden))));
+    if (bladen.empty()) {
+        Opgaventabel opgaven;
+        for (Opgave& opgave : opgaven)
+            opgave = MaakOpgave(BladOpScherm.MaakSom(0));
+        Opgaven.push_back(opgaven);
+        Bladcodes.emplace_back();
+        return;
+    }
+    for (const Bladgegevens& blad : bladen) {
+        Opgaven.push_back(TrekBlad(blad));
+        Bladcodes.push_back(MaakBladcode(blad));
+    }
+    const Opgave& laatste = Opgaven.back().back();
+    BladOpScherm.ZetSom(0, {laatste.Vermenigvuldigtal, laatste.Vermenigvuldiger});
+}
+
 // One short sentence on where the sheets went.
 QString Werkblad::Verslag(const Afdruk& werkblad, const Afdruk& sleutel, int exemplaren) const
 {
     const bool metSleutel = Overdracht.PrintOplossingen;
+    const auto bladen = static_cast<int>(Opgaven.size());
     if (!werkblad.Bestand.isEmpty()) {
-        QString zin = QStringLiteral("Het werkblad staat in '%1'").arg(KorteNaam(werkblad.Bestand));
+        QString zin = bladen > 1 ? QStringLiteral("De %1 werkbladen staan in '%2'").arg(bladen).arg(KorteNaam(werkblad.Bestand))
+                                 : QStringLiteral("Het werkblad staat in '%1'").arg(KorteNaam(werkblad.Bestand));
         if (metSleutel)
             zin += QStringLiteral(", de oplossingen in '%1'").arg(KorteNaam(sleutel.Bestand));
         return zin + QLatin1Char('.');
     }
-    QString zin = exemplaren > 1
-        ? QStringLiteral("%1 werkbladen").arg(exemplaren)
-        : QStringLiteral("Het werkblad");
-    if (metSleutel)
-        zin += QStringLiteral(" en één oplossingenblad");
+    QString zin;
+    if (bladen > 1) {
+        zin = QStringLiteral("%1 verschillende werkbladen").arg(bladen);
+        if (exemplaren > 1)
+            zin += QStringLiteral(", elk %1 keer,").arg(exemplaren);
+        if (metSleutel)
+            zin += QStringLiteral(" en hun %1 oplossingenbladen").arg(bladen);
+    } else {
+        zin = exemplaren > 1 ? QStringLiteral("%1 werkbladen").arg(exemplaren) : QStringLiteral("Het werkblad");
+        if (metSleutel)
+            zin += QStringLiteral(" en één oplossingenblad");
+    }
     zin += QStringLiteral(" naar de printer '%1'").arg(KorteNaam(Printer->printerName()));
     zin += werkblad.Gepauzeerd ? QStringLiteral("; die is gepauzeerd en drukt ze als hij weer aan staat.")
                                : QStringLiteral(" gestuurd.");
     return zin;
 }
 
-// One pass: the sheet into the document, the document to the printer as
-// one job with an empty title, fitted to one page; to a file: to bestand.
+// One pass: every sheet into a document of its own (the last one stays in
+// RichEdit1), all to the printer as one job with an empty title, each
+// fitted to one page; to a file: to bestand.
 Afdruk Werkblad::DrukBlad(Blad blad, const QString& bestand)
 {
-    RichEdit1->setPlainText(Regels(
-        BladRegels(Opgaven, blad, NaarStd(TitelZoalsGetoond(Overdracht.PrintTitel)), NaarStd(Scheidingsregel))));
+    const std::string titel = NaarStd(TitelZoalsGetoond(Overdracht.PrintTitel));
+    std::vector<std::unique_ptr<QTextDocument>> eerdere;
+    std::vector<const QTextDocument*> documenten;
+    for (std::size_t k = 0; k < Opgaven.size(); ++k) {
+        const QString tekst = Regels(BladRegels(Opgaven[k], blad, titel, NaarStd(Scheidingsregel), Bladcodes[k]));
+        if (k + 1 == Opgaven.size()) {
+            RichEdit1->setPlainText(tekst);
+            documenten.push_back(RichEdit1->document());
+        } else {
+            eerdere.push_back(std::make_unique<QTextDocument>());
+            eerdere.back()->setPlainText(tekst);
+            documenten.push_back(eerdere.back().get());
+        }
+    }
     Printer->setDocName(QString());
     const QString eerder = Printer->outputFileName();
     const bool eigenBestand = !bestand.isEmpty() && bestand != eerder;
     if (eigenBestand)
         Printer->setOutputFileName(bestand);
     try {
-        const Afdruk afdruk = DrukDocumentAf(*RichEdit1->document(), *Printer, true);
+        const Afdruk afdruk = DrukDocumentenAf(documenten, *Printer, true);
         if (eigenBestand)
             Printer->setOutputFileName(eerder);
         return afdruk;

@@ -15,6 +15,8 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class Oefenblad;
 class QPrinter;
@@ -49,6 +51,10 @@ signals:
     void gemeld(const QString& tekst);
 
 private:
+    // The sheets of this print into Opgaven and Bladcodes: drawn on row 1 as
+    // ever for one sheet without a code; otherwise each from its code, and
+    // row 1 shows the last sheet's last sum.
+    void TrekBladen();
     Afdruk DrukBlad(Blad blad, const QString& bestand);
     QString Verslag(const Afdruk& werkblad, const Afdruk& sleutel, int exemplaren) const;
 
@@ -57,7 +63,8 @@ private:
     QTextEdit* RichEdit1 = nullptr;
     QString Scheidingsregel;
     PrintOverdracht Overdracht;
-    Opgaventabel Opgaven;
+    std::vector<Opgaventabel> Opgaven;
+    std::vector<std::string> Bladcodes;   // one per sheet; empty strings: no code printed
     QPointer<TPrintDialoog1> PrintDialoog;
     std::unique_ptr<QPrinter> Printer;
     Opdrachtwacht Wacht;
