@@ -57,7 +57,7 @@ struct Letter {
 
 inline constexpr Letter SansSerif13{"MS Sans Serif", 13, Vet};
 
-enum class Soort { Label, Veld, Getalveld, Vinkje, LinksVinkje, Knop, Paneel, Groep, Plaatje, Tekstvak, Tabel };
+enum class Soort { Label, Veld, Regel, Getalveld, Vinkje, LinksVinkje, Knop, Paneel, Groep, Plaatje, Tekstvak, Tabel };
 
 enum Eigenschap : unsigned {
     Verborgen = 1,
