@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 
 #include <utility>
 
@@ -119,6 +120,17 @@ void Invoerveld::mouseReleaseEvent(QMouseEvent* gebeurtenis)
     QLineEdit::mouseReleaseEvent(gebeurtenis);
     if (isKlik(this, gebeurtenis))
         emit geklikt();
+}
+
+void Regelveld::focusInEvent(QFocusEvent* gebeurtenis)
+{
+    const Qt::FocusReason reden = gebeurtenis->reason();
+    QTimer::singleShot(0, this, [this, reden] {
+        if (!hasFocus())
+            return;
+        QFocusEvent binnen(QEvent::FocusIn, reden);
+        QLineEdit::focusInEvent(&binnen);
+    });
 }
 
 bool IsEnter(const QKeyEvent& toets)

@@ -57,6 +57,19 @@ private:
     bool HeeftFocusIn = false;
 };
 
+// One-line field for a dialog worked with Tab. Qt moves the caret of a
+// field that takes the focus before it tells a screen reader of the focus,
+// and Orca then moves its focus along silently: here the caret follows
+// once the focus has been told.
+class Regelveld : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* gebeurtenis) override;
+};
+
 // Enter or Return with no modifier but the keypad's: the key a default
 // button answers to.
 bool IsEnter(const QKeyEvent& toets);

@@ -154,6 +154,7 @@ QWidget* NieuweWidget(Soort soort, QWidget* ouder)
     switch (soort) {
     case Soort::Label: return new QLabel(ouder);
     case Soort::Veld: return new Invoerveld(ouder);
+    case Soort::Regel: return new Regelveld(ouder);
     case Soort::Getalveld: return new QSpinBox(ouder);
     case Soort::Vinkje: return new Vinkje(ouder);
     case Soort::LinksVinkje: return new LinksVinkje(ouder);
@@ -250,7 +251,7 @@ QWidget* Maak(const Besturing& rij, QWidget* ouder)
     widget->setGeometry(rij.Plaats.Links, rij.Plaats.Boven, rij.Plaats.Breedte, rij.Plaats.Hoogte);
     ZetLetter(widget, rij.Lettertype);
     ZetKleuren(widget, rij.Voorgrond, rij.Achtergrond,
-               rij.Aard == Soort::Veld || rij.Aard == Soort::Getalveld || rij.Aard == Soort::Tekstvak
+               rij.Aard == Soort::Veld || rij.Aard == Soort::Regel || rij.Aard == Soort::Getalveld || rij.Aard == Soort::Tekstvak
                    || rij.Aard == Soort::Tabel);
     ZetFocusEnCursor(widget, rij.Aard, rij.Eigenschappen);
     if (rij.Tekst)

@@ -18,7 +18,7 @@
 
 class QWidget;
 
-enum class Soort { Label, Veld, Getalveld, Vinkje, LinksVinkje, Knop, Paneel, Groep, Plaatje, Tekstvak, Tabel };
+enum class Soort { Label, Veld, Regel, Getalveld, Vinkje, LinksVinkje, Knop, Paneel, Groep, Plaatje, Tekstvak, Tabel };
 
 enum Eigenschap : unsigned {
     Verborgen = 1,

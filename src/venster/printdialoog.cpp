@@ -74,7 +74,7 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
          .Tip = "Aantal verschillende werkbladen (1 tot 40).", .Spreeknaam = "Aantal bladen", .In = AantalBladen},
         {.Naam = "BladcodeLabel", .Plaats = {16, 172, 90, 17}, .Tekst = "&Bladcode :", .Lettertype = Veldletter,
          .Voorgrond = Kleur::Zwart},
-        {.Naam = "Bladcode", .Aard = Soort::Veld, .Plaats = {110, 168, 215, 24}, .Lettertype = Veldletter,
+        {.Naam = "Bladcode", .Aard = Soort::Regel, .Plaats = {110, 168, 215, 24}, .Lettertype = Veldletter,
          .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
          .Hulp = "Leeg laten voor nieuwe sommen. Om een blad opnieuw te printen typt u de bladcode die erop "
                  "staat: dan komen precies dezelfde sommen terug, met hun oplossingen als u die vraagt.",

@@ -151,6 +151,22 @@ TAFELS = [
     ("focus", som(1)),
 ]
 
+# A mistyped sheet code is refused in the dialog, which stays open.
+BLADCODE = [
+    ("F9", r"^Titel van de oefening"),
+    ("Tab", r"^Extra blad met oplossingen printen"),
+    ("Tab", r"\bOK\b"),
+    ("Tab", r"\bCancel\b"),
+    ("Tab", r"^Aantal bladen\b"),
+    ("Tab", r"^Bladcode\b"),
+    ("Tab", r"^Titel van de oefening"),
+    ("shift+Tab", r"^Bladcode\b"),
+    ("typ 2222", None),
+    ("Return", r"^De bladcode '2222' bestaat niet: kijk hem na, er is een teken verkeerd\.$"),
+    ("Escape", som(1)),
+    ("focus", som(1)),
+]
+
 # To the private print system's class queue (tests/printsysteem.sh).
 PRINTEN = [
     ("F9", r"^Titel van de oefening"),
@@ -248,6 +264,7 @@ taak("elke_instelling", INSTELLINGEN)
 taak("wedstrijd_van_start_tot_uitslag_en_terug", WEDSTRIJD, versneld=True)
 taak("info_en_hulp", INFO)
 taak("tafel_van_7_met_fouten_terug_en_feitenkaart", TAFELS)
+taak("bladcode_verkeerd_getypt", BLADCODE)
 taak("werkblad_met_oplossingen_printen", PRINTEN, printsysteem=True)
 
 voer_uit()
