@@ -66,14 +66,14 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
         // Beside and below the box, where nothing stood: every control of
         // the first design keeps its place.
         {.Naam = "AantalBladenLabel", .Plaats = {345, 144, 130, 17}, .Tekst = "&Aantal bladen :",
-         .Lettertype = Veldletter, .Voorgrond = Kleur::Zwart},
+         .Lettertype = Veldletter, .Voorgrond = Kleur::Zwart, .Spreeknaam = "Aantal bladen :"},
         {.Naam = "AantalBladen", .Aard = Soort::Getalveld, .Plaats = {480, 140, 89, 24}, .Lettertype = Veldletter,
          .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
          .Hulp = "Hoeveel verschillende werkbladen: elke leerling een ander blad, elk met zijn eigen "
                  "bladcode en, als u de oplossingen vraagt, zijn eigen oplossingenblad.",
          .Tip = "Aantal verschillende werkbladen (1 tot 40).", .Spreeknaam = "Aantal bladen", .In = AantalBladen},
         {.Naam = "BladcodeLabel", .Plaats = {16, 172, 90, 17}, .Tekst = "&Bladcode :", .Lettertype = Veldletter,
-         .Voorgrond = Kleur::Zwart},
+         .Voorgrond = Kleur::Zwart, .Spreeknaam = "Bladcode :"},
         {.Naam = "Bladcode", .Aard = Soort::Regel, .Plaats = {110, 168, 215, 24}, .Lettertype = Veldletter,
          .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
          .Hulp = "Leeg laten voor nieuwe sommen. Om een blad opnieuw te printen typt u de bladcode die erop "
