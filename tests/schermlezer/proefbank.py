@@ -43,6 +43,8 @@ import tty
 import pyatspi
 from gi.repository import GLib
 
+from orcalog import uitingen
+
 # Waits end at these deadlines only when something is wrong; a passing check
 # never waits for them.
 WACHTTIJD = 20.0
@@ -310,8 +312,7 @@ class Orca:
         """Every utterance since the mark, spaces folded."""
         with self._slot:
             tekst = self._tekst[sinds:]
-        return [" ".join(m.group(1).split())
-                for m in re.finditer(r"SPEECH OUTPUT: '(.*?)'\s*\{", tekst, re.S)]
+        return uitingen(tekst)
 
     def wacht_op_spraak(self, patroon, sinds, aantal=1):
         """Waits until aantal utterances since the mark match the pattern; returns them."""
