@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "besturingen.h"
 
+#include "focusmelding.h"
+
 #include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -108,8 +111,14 @@ void Invoerveld::focusOutEvent(QFocusEvent* gebeurtenis)
         setSelection(begin, lengte);
     // A field that lost the focus before it was told it had it (a handler
     // moved the focus on while it was arriving) was never entered.
-    if (echteVerplaatsing(gebeurtenis->reason()) && std::exchange(HeeftFocusIn, false))
-        emit buiten();
+    if (!echteVerplaatsing(gebeurtenis->reason()) || !std::exchange(HeeftFocusIn, false))
+        return;
+    // Qt has already made the focus's new place current when the field
+    // hears it leave.
+    QWidget* doel = QApplication::focusWidget();
+    emit buiten();
+    if (doel && QApplication::focusWidget() != doel)
+        HoudOudeFocusmeldingTegen(doel);
 }
 
 void Invoerveld::mouseReleaseEvent(QMouseEvent* gebeurtenis)
@@ -143,6 +152,25 @@ bool IsEscape(const QKeyEvent& toets)
 {
     constexpr Qt::KeyboardModifiers Wijzigers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     return toets.key() == Qt::Key_Escape && !(toets.modifiers() & Wijzigers);
+}
+
+bool IsLosseModificatie(const QKeyEvent& toets)
+{
+    switch (toets.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Invoerveld::keyPressEvent(QKeyEvent* gebeurtenis)
@@ -214,6 +242,13 @@ void LinksVinkje::paintEvent(QPaintEvent*)
 bool Vinkje::hitButton(const QPoint& punt) const
 {
     return rect().contains(punt);
+}
+
+void Vinkje::mouseReleaseEvent(QMouseEvent* gebeurtenis)
+{
+    DoorMuis = true;
+    QCheckBox::mouseReleaseEvent(gebeurtenis);
+    DoorMuis = false;
 }
 
 Paneel::Paneel(QWidget* ouder)

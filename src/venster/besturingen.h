@@ -76,6 +76,8 @@ bool IsEnter(const QKeyEvent& toets);
 
 // Escape with no modifier: the key a cancel button answers to.
 bool IsEscape(const QKeyEvent& toets);
+// Shift, Control, Alt, Meta or a lock key pressed alone.
+bool IsLosseModificatie(const QKeyEvent& toets);
 
 // Empties a field with no undo history, so undo cannot bring back what
 // stood there before (QLineEdit::clear() can be undone).
@@ -112,9 +114,15 @@ class Vinkje : public QCheckBox {
     Q_OBJECT
 public:
     using QCheckBox::QCheckBox;
+    // True while a click of the mouse is being handled.
+    bool isDoorMuis() const { return DoorMuis; }
 
 protected:
     bool hitButton(const QPoint& punt) const override;
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
+
+private:
+    bool DoorMuis = false;
 };
 
 // Check box with its caption on the left and the box at the right edge.
@@ -145,6 +153,9 @@ public:
     void setStijl(const Stijl& stijl);
     void setOpschrift(const QString& opschrift);
     QString opschrift() const { return Opschrift; }
+    // A form to fill in, to assistive technology; otherwise a pane.
+    void setFormulier(bool formulier) { Formulier = formulier; }
+    bool isFormulier() const { return Formulier; }
 
 protected:
     void paintEvent(QPaintEvent* gebeurtenis) override;
@@ -152,4 +163,5 @@ protected:
 private:
     Stijl HuidigeStijl;
     QString Opschrift;
+    bool Formulier = false;
 };

@@ -116,6 +116,26 @@ class Aankondigingen:
         pyatspi.Registry.deregisterEventListener(self._ontvang, self.SOORT)
 
 
+class Focusmeldingen:
+    """The objects the program reported as focused on the bus, in order."""
+
+    SOORT = "object:state-changed:focused"
+
+    def __init__(self):
+        self.namen = []
+        pyatspi.Registry.registerEventListener(self._ontvang, self.SOORT)
+
+    def _ontvang(self, gebeurtenis):
+        if gebeurtenis.detail1:
+            try:
+                self.namen.append(gebeurtenis.source.name)
+            except Exception:  # an object already gone
+                self.namen.append(None)
+
+    def sluit(self):
+        pyatspi.Registry.deregisterEventListener(self._ontvang, self.SOORT)
+
+
 def stop_proces(proces):
     """Asks a process to end, and ends it when it does not."""
     if proces.poll() is None:
@@ -227,6 +247,18 @@ class Programma:
 
     def toets(self, naam):
         toets(naam)
+
+    def klik(self, naam, rolnaam=None):
+        """A left click in the middle of the object named so, with the real mouse."""
+        object = self.zoek(naam, rolnaam)
+        vak = object.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(vak.x + vak.width // 2), str(vak.y + vak.height // 2),
+                        "click", "1"], check=True)
+        return object
+
+    def vlug(self, *toetsen):
+        """Keys one right after the other, as fast as a practised hand types."""
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "1", *toetsen], check=True)
 
     def typ(self, tekst):
         """Types the text key by key, as a pupil does."""
@@ -432,6 +464,11 @@ class Bank:
 
     def aankondigingen(self):
         oor = Aankondigingen()
+        self.oren.append(oor)
+        return oor
+
+    def focusmeldingen(self):
+        oor = Focusmeldingen()
         self.oren.append(oor)
         return oor
 

@@ -2,10 +2,12 @@
 """What assistive technology finds of the real main window on the AT-SPI bus."""
 
 import re
+import time
 
 import pyatspi
 
-from proefbank import Mislukt, acties, afstammelingen, antwoordveld, controle, rol, voer_uit, wacht_tot
+from proefbank import (Mislukt, acties, afstammelingen, antwoordveld, controle, rol, verwerk_gebeurtenissen, voer_uit,
+                       wacht_tot)
 
 # The panels and group boxes; Orca takes anything with the role "frame" for a window.
 # The sheet is named with its series number and points.
@@ -119,6 +121,32 @@ def controleer_meldt_de_uitkomst(bank):
     assert len(oor.teksten) == 1, f"announced more than once: {oor.teksten}"
     getoond = [o.name for o in afstammelingen(app.venster()) if rol(o) == "notification" and app.toont(o)]
     assert not getoond, f"a notification shows as well, to be spoken twice: {getoond}"
+
+
+def laatste_focusmelding(bank, app, doe):
+    """What the bus last heard was focused after doe(), once the program is quiet."""
+    oor = bank.focusmeldingen()
+    doe()
+    app.wacht_op_focus(antwoordveld(1))
+    def rustig():
+        aantal = len(oor.namen)
+        time.sleep(0.5)
+        verwerk_gebeurtenissen()
+        return len(oor.namen) == aantal
+    wacht_tot(rustig, "no more focus reports")
+    return oor.namen[-1] if oor.namen else None
+
+
+@controle
+def focusmelding_na_een_instelling_is_de_focus(bank):
+    """A setting left by Shift+Tab, or by a click into som 4, makes a new sheet
+    with the focus in som 1: the last focus report is som 1."""
+    app = bank.maalvink()
+    for toets, weg in (("F5", lambda: app.toets("shift+Tab")), ("F6", lambda: app.klik(antwoordveld(4)))):
+        app.toets(toets)
+        app.typ("8")
+        laatste = laatste_focusmelding(bank, app, weg)
+        assert laatste and antwoordveld(1).fullmatch(laatste), f"after {toets}: the last focus report is {laatste!r}"
 
 
 voer_uit()
