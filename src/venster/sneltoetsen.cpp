@@ -6,6 +6,7 @@
 #include "besturingsfabriek.h"
 #include "vormgeving.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -59,6 +60,37 @@ void InstalleerSneltoetsen(QWidget* venster, std::function<void(QWidget*)> nietM
                                                                                    : besturing->accessibleDescription();
         besturing->setAccessibleDescription(beschrijving.isEmpty() ? toets : beschrijving + QLatin1Char('\n') + toets);
     }
+}
+
+namespace {
+
+QShortcut* SneltoetsVoor(const QWidget* venster, const QKeyEvent& toets)
+{
+    const QKeyCombination combinatie(toets.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(toets.key()));
+    for (QShortcut* snel : venster->findChildren<QShortcut*>()) {
+        if (snel->isEnabled() && snel->key().count() == 1 && snel->key()[0] == combinatie)
+            return snel;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool WachtOpBeurt(const QWidget* venster, QKeyEvent& toets)
+{
+    if (!SneltoetsVoor(venster, toets))
+        return false;
+    // Accepted here, the key comes as a key press, behind the keys before it.
+    toets.accept();
+    return true;
+}
+
+bool Sneltoets(const QWidget* venster, const QKeyEvent& toets)
+{
+    QShortcut* snel = SneltoetsVoor(venster, toets);
+    if (snel)
+        emit snel->activated();
+    return snel;
 }
 
 QString Sneltoetsenlijst(const QWidget* venster)
