@@ -293,7 +293,8 @@ void TstDelen::hulpLeestDeRijen()
 
     QCOMPARE(knop->toolTip(), QStringLiteral("Een proef."));
     QCOMPARE(knop->accessibleName(), QStringLiteral("Proefknop"));
-    QCOMPARE(knop->accessibleDescription(), QStringLiteral("Dit is een proef."));
+    // The help is read by Shift+F1, not each time the focus arrives.
+    QCOMPARE(knop->accessibleDescription(), QStringLiteral("Uitleg met Shift+F1."));
     const QPoint midden = knop->geometry().center();
     QTest::mouseMove(kaal.Venster.windowHandle(), midden + QPoint(1, 0));
     QTest::mouseMove(kaal.Venster.windowHandle(), midden);

@@ -365,9 +365,9 @@ void TstHulp::infoMetOK_data()
     QTest::newRow("after CONTROLEER") << true;
 }
 
-// OK takes the focus like any button, so the field is left first; hiding
-// it then passes the focus to no answer field, whose enter rule would hide
-// VOLGENDE OEFENING.
+// OK takes the focus like any button, so the field is left first; closing
+// the panel gives the focus back to that field without its enter rule,
+// which would hide VOLGENDE OEFENING, so the digits typed next go there.
 void TstHulp::infoMetOK()
 {
     QFETCH(bool, gecontroleerd);
@@ -377,6 +377,8 @@ void TstHulp::infoMetOK()
     v.typ(3, QStringLiteral("1.5"));
     if (gecontroleerd)
         v.klik(Naam::Kontroleer);
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus, gecontroleerd ? v.zoek(Naam::Kontroleer) : static_cast<QWidget*>(v.antwoord(3)));
     v.klik(Naam::Image1);
     const QStringList sommen = v.sommen();
     const QStringList stand = v.stand();
@@ -386,7 +388,7 @@ void TstHulp::infoMetOK()
     QVERIFY(!v.zoek(Naam::Info)->isVisible());
     QCOMPARE(v.antwoord(3)->text(), QStringLiteral("1,5"));
     QCOMPARE(v.zoek(Naam::VolgendeOefening)->isVisible(), gecontroleerd);
-    QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QCOMPARE(QApplication::focusWidget(), focus);
     QCOMPARE(v.sommen(), sommen);
     QCOMPARE(v.stand(), stand);
 
@@ -429,7 +431,7 @@ void TstHulp::infoLigtBovenaan()
 void TstHulp::toegankelijkeNamen_data()
 {
     QTest::addColumn<QString>("naam");          // "som": the row's sum and "antwoord"
-    QTest::addColumn<QString>("beschrijving");   // "help": its help text, "tip": its tooltip
+    QTest::addColumn<QString>("beschrijving");   // "help": it has help, behind Shift+F1; "tip": its tooltip
     QTest::addColumn<QString>("sneltoets");      // said after the description
 
     const QString help = QStringLiteral("help");
@@ -449,7 +451,8 @@ void TstHulp::toegankelijkeNamen_data()
     QTest::newRow(Rijlabel(Naam::Image4)) << "Stop het programma" << help << "";
     QTest::newRow(Rijlabel(Naam::Nummer(3))) << "som 3" << "" << "";
     // The long help of an answer field is one key away (Shift+F1).
-    const QString kort = QStringLiteral("Enter gaat naar de volgende som, F2 controleert. Uitleg met Shift+F1.");
+    const QString kort =
+        QStringLiteral("Enter gaat naar de volgende som, F2 controleert. Uitleg met Shift+F1, het hele blad met Shift+F2.");
     QTest::newRow(Rijlabel(Naam::Result(3))) << "som" << kort << "";
     QTest::newRow(Rijlabel(Naam::Result(10))) << "som" << kort << "";
     QTest::newRow(Rijlabel(Naam::Kontroleer)) << "CONTROLEER" << help << "F2";
@@ -481,8 +484,11 @@ void TstHulp::toegankelijkeNamen()
         naam = QStringLiteral("som %1: %2 keer %3, antwoord").arg(rij).arg(v.term1(rij)->text(), v.term2(rij)->text());
     }
     QCOMPARE(NaamVan(doel), naam);
-    if (beschrijving == QLatin1String("help"))
-        beschrijving = v.hulpOnder(doel).value_or(QStringLiteral("<no help text>"));
+    if (beschrijving == QLatin1String("help")) {
+        // Said each time the focus arrives, so short: the help is one key away.
+        QVERIFY(!v.hulpOnder(doel).value_or(QString()).trimmed().isEmpty());
+        beschrijving = QStringLiteral("Uitleg met Shift+F1.");
+    }
     else if (beschrijving == QLatin1String("tip"))
         beschrijving = doel->toolTip();
     if (!sneltoets.isEmpty())
@@ -509,9 +515,10 @@ void TstHulp::elkeBesturingIsBenoemd()
             continue;
         const QString beschrijving = BeschrijvingVan(widget).section(QStringLiteral("\nSneltoets: "), 0, 0);
         if (qobject_cast<QLineEdit*>(widget) && widget->objectName().endsWith(QLatin1String("Result")))
-            QCOMPARE(beschrijving, QStringLiteral("Enter gaat naar de volgende som, F2 controleert. Uitleg met Shift+F1."));
-        else
-            QVERIFY2(beschrijving == *help, qPrintable(widget->objectName()));
+            QCOMPARE(beschrijving, QStringLiteral("Enter gaat naar de volgende som, F2 controleert. Uitleg met Shift+F1, "
+                                                  "het hele blad met Shift+F2."));
+        else if (!help->trimmed().isEmpty())
+            QVERIFY2(beschrijving == QStringLiteral("Uitleg met Shift+F1."), qPrintable(widget->objectName()));
     }
     QCOMPARE(NaamVan(v.form()), QStringLiteral("Maalvink v.6 (RPK)"));
 }

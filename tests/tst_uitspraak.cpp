@@ -410,7 +410,7 @@ void TstUitspraak::uitlegMetShiftF1()
     Oor oor(v);
     QCOMPARE(QApplication::focusWidget(), v.antwoord(1));
     QCOMPARE(v.antwoord(1)->accessibleDescription(),
-             QStringLiteral("Enter gaat naar de volgende som, F2 controleert. Uitleg met Shift+F1."));
+             QStringLiteral("Enter gaat naar de volgende som, F2 controleert. Uitleg met Shift+F1, het hele blad met Shift+F2."));
     QTest::keyClick(v.antwoord(1), Qt::Key_F1, Qt::ShiftModifier);
     const QString help = QStringLiteral("Hier moet u de oplossing invullen.\nNiet Numerieke invoer zal als \"FOUT\" "
                                         "worden aanzien.\nIndien nodig, tot 3 cijfers na de komma doorrekenen.");

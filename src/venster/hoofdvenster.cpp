@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
@@ -141,7 +142,9 @@ void TForm1::BouwVenster()
     connect(Blad, &Oefenblad::volgendeOefening, Hulpdeel, &Hulp::MeldNaVloed);
     // Said once the flood of a new sheet is past (see below).
     connect(Instellingen, &Instellingenpaneel::gemeld, Hulpdeel, [this](const QString& tekst) { Hulpdeel->MeldNaVloed(tekst); });
+    connect(Instellingen, &Instellingenpaneel::focusOngemeld, Hulpdeel, &Hulp::MeldFocusNaVloed);
     connect(Wedstrijddeel, &Wedstrijd::gemeld, Hulpdeel, [this](const QString& tekst) { Hulpdeel->MeldNaVloed(tekst); });
+    connect(Wedstrijddeel, &Wedstrijd::uitgesproken, Hulpdeel, &Hulp::Meld);
     // Locking the sheet sends a flood of state changes, and a screen reader
     // drops what comes amid a flood: the results are said once it is past.
     connect(Wedstrijddeel, &Wedstrijd::afgelopen, Hulpdeel, [this] {
@@ -151,6 +154,9 @@ void TForm1::BouwVenster()
         });
     });
     Foutpoort::Verbind(this, Stopplaatje, &Plaatje::geklikt, this, [this] { Image4Click(); });
+    auto* bladToets = new QShortcut(QKeySequence(BladToets), this);
+    bladToets->setContext(Qt::WindowShortcut);
+    Foutpoort::Verbind(this, bladToets, &QShortcut::activated, Hulpdeel, [this] { Hulpdeel->Meld(Blad->Bladtekst()); });
     InstalleerSneltoetsen(this, [this](QWidget* besturing) {
         QString waarom = Wedstrijddeel->Waarom(besturing);
         if (waarom.isEmpty())
@@ -179,6 +185,10 @@ void TForm1::FormCreate()
 void TForm1::FormActivate()
 {
     Blad->NieuweOefening();
+    // The first sheet comes with the window; a later one replaces the sums
+    // and answers the pupil had, which the pupil who cannot see it hears.
+    if (std::exchange(BladGetoond, true))
+        Hulpdeel->MeldNaVloed(Blad->NieuwBlad());
     Werkbladdeel->PrintSchriftelijkeOefening();
 }
 
@@ -294,20 +304,26 @@ void TForm1::closeEvent(QCloseEvent* gebeurtenis)
     QCoreApplication::quit();
 }
 
-// A plain window has no default or cancel button: the keys that stand for
-// them (Escape for RESET, Enter for the About panel's OK) are taken here,
-// before the control with the focus sees them. The help box keeps both, as
-// a multi-line box does.
+// The window's keys act as key presses, in their turn after the keys typed
+// before them (see WachtOpBeurt). A plain window has no default or cancel
+// button: the keys that stand for them (Escape for RESET, Enter for the
+// About panel's OK) are taken here, before the control with the focus sees
+// them. The help box keeps both, as a multi-line box does.
 bool TForm1::eventFilter(QObject* doel, QEvent* gebeurtenis)
 {
-    if (gebeurtenis->type() != QEvent::KeyPress)
+    const QEvent::Type soort = gebeurtenis->type();
+    if (soort != QEvent::KeyPress && soort != QEvent::ShortcutOverride)
         return QWidget::eventFilter(doel, gebeurtenis);
     const auto* widget = qobject_cast<QWidget*>(doel);
     if (!widget || widget->window() != this || !isActiveWindow() || !isEnabled())
         return false;
+    auto& toets = *static_cast<QKeyEvent*>(gebeurtenis);
+    if (soort == QEvent::ShortcutOverride)
+        return WachtOpBeurt(this, toets);
+    if (Sneltoets(this, toets))
+        return true;
     if (Hulpdeel->IsHelpvak(focusWidget()))
         return false;
-    const auto& toets = *static_cast<QKeyEvent*>(gebeurtenis);
     bool genomen = false;
     Foutpoort::Veilig(this, [&] { genomen = Kaart->Toets(toets) || Wedstrijddeel->Toets(toets) || Hulpdeel->Toets(toets); });
     return genomen;

@@ -80,5 +80,6 @@ private:
     Feitenoverzicht* Kaart = nullptr;
 
     Activatieregels Activatie;
+    bool BladGetoond = false;             // the first sheet has come
     bool TijdelijkVergroot = false;       // a maximise is being undone; the size is free until it is
 };

@@ -9,6 +9,7 @@
 #include "vormgeving.h"
 #include "plaatjes.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -30,8 +31,8 @@ constexpr int NaVloed = 1500;
 QString Sneltoetsen(const QWidget* venster)
 {
     return QStringLiteral("Sneltoetsen: ") + Sneltoetsenlijst(venster) + QStringLiteral(", ")
-        + Fabriek::Toetsnaam(UitlegToets)
-        + QStringLiteral(" uitleg bij het veld, Escape stopt de wedstrijd of sluit de feitenkaart.");
+        + Fabriek::Toetsnaam(UitlegToets) + QStringLiteral(" uitleg bij het veld, ") + Fabriek::Toetsnaam(BladToets)
+        + QStringLiteral(" het hele blad voorlezen, Escape stopt de wedstrijd of sluit de feitenkaart.");
 }
 
 const char* const Beschrijving =
@@ -165,6 +166,10 @@ void Hulp::Verbind()
     ZetToegankelijkheid(Venster);
 
     Foutpoort::Verbind(Venster, OKKnop, &QPushButton::clicked, this, [this] { OKKnopClick(); });
+    connect(qApp, &QApplication::focusChanged, this, [this, info = QPointer<QWidget>(Info)](QWidget* oud, QWidget* nieuw) {
+        if (info && oud && nieuw && info->isAncestorOf(nieuw) && !info->isAncestorOf(oud) && oud->window() == Venster)
+            TerugNaar = oud;
+    });
     auto* uitleg = new QShortcut(QKeySequence(UitlegToets), Venster);
     uitleg->setContext(Qt::WindowShortcut);
     Foutpoort::Verbind(Venster, uitleg, &QShortcut::activated, this, [this] { LeesUitleg(); });
@@ -231,6 +236,14 @@ void Hulp::MeldNaVloed(const QString& tekst)
     QTimer::singleShot(NaVloed, this, [this, tekst] { Meld(tekst); });
 }
 
+void Hulp::MeldFocusNaVloed()
+{
+    QTimer::singleShot(NaVloed, this, [this] {
+        if (const QWidget* focus = Venster->focusWidget(); focus && !focus->accessibleName().isEmpty())
+            Meld(focus->accessibleName() + '.');
+    });
+}
+
 // The explanation key: the help of the control with the focus, in the help box and
 // spoken, for the pupil who does not work with the mouse.
 void Hulp::LeesUitleg()
@@ -248,10 +261,16 @@ void Hulp::LeesUitleg()
 
 void Hulp::OKKnopClick()
 {
-    // Hiding the button that has the focus would pass the focus on to an
-    // answer field and run its enter rule; the window takes it instead.
-    if (Info->isAncestorOf(Venster->focusWidget()))
-        Venster->setFocus(Qt::OtherFocusReason);
+    // OK clicked or reached by Tab has the focus: it goes back where it was,
+    // as from a popup, so no enter rule runs and the digits typed next go
+    // where they went before. Hiding the button with the focus would pass
+    // it on to an answer field and run its enter rule.
+    if (Info->isAncestorOf(Venster->focusWidget())) {
+        if (TerugNaar && TerugNaar->isVisible() && TerugNaar->isEnabled())
+            TerugNaar->setFocus(Qt::PopupFocusReason);
+        else
+            Venster->setFocus(Qt::OtherFocusReason);
+    }
     Info->hide();
     // The focus never left the sheet: say where the pupil is and what the
     // field holds, also what was typed while the panel was open.

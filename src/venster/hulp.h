@@ -5,6 +5,7 @@
 // rows carry the texts of its own controls.
 
 #include <QHash>
+#include <QPointer>
 #include <QObject>
 #include <QString>
 
@@ -45,6 +46,9 @@ public:
     // The same, once the flood of state changes that a new sheet sends is
     // past: a screen reader drops what comes amid a flood.
     void MeldNaVloed(const QString& tekst);
+    // The control with the focus by name, after the flood, for a screen
+    // reader that did not see the focus move.
+    void MeldFocusNaVloed();
 
 private:
     void Bind(QWidget* widget);
@@ -56,6 +60,7 @@ private:
     QTextEdit* HelpVak = nullptr;   // Help
     QWidget* Info = nullptr;
     QPushButton* OKKnop = nullptr;
+    QPointer<QWidget> TerugNaar;   // where the focus was before it went into the About panel
     std::array<QLabel*, 6> Infotekst{};   // the About panel's texts in reading order
     Melding* Spreker;
     QHash<QWidget*, QString> Hulpteksten;   // the help text of every control bound to one

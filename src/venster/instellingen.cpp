@@ -199,7 +199,12 @@ void Instellingenpaneel::Verbind()
         // Every way the mouse brings the focus runs the click step, as a
         // plain click does: the right button, a press released outside.
         Verbind(Venster, veld->Veld, &Invoerveld::geklikt, this, [this, veld] { GetalveldClick(*veld); });
-        Verbind(Venster, veld->Veld, &Invoerveld::muisBinnen, this, [this, veld] { GetalveldClick(*veld); });
+        // A screen reader that saw the mouse empty the field as the focus came
+        // says only "blank": the field's name and value are said after it.
+        Verbind(Venster, veld->Veld, &Invoerveld::muisBinnen, this, [this, veld] {
+            GetalveldClick(*veld);
+            emit gemeld(veld->Veld->accessibleName() + '.');
+        });
         Verbind(Venster, veld->Veld, &Invoerveld::enterToets, this, [this, veld] { GetalveldKeyPress(*veld); });
         Verbind(Venster, veld->Veld, &Invoerveld::buiten, this, [this, veld] { GetalveldExit(*veld); });
         // Entering any field hides VOLGENDE OEFENING until the next check.
@@ -400,6 +405,8 @@ void Instellingenpaneel::MeldKeuze(QCheckBox* vak)
     if (vak == GeheleGetallen && !vak->isChecked())
         tekst += QStringLiteral(", cijfers na de komma met ") + Fabriek::Toetsnaam(CijfersNaDeKomma.Veld);
     emit gemeld(tekst + QStringLiteral("; nieuwe reeks."));
+    if (const auto* vinkje = qobject_cast<const Vinkje*>(vak); vinkje && vinkje->isDoorMuis())
+        emit focusOngemeld();
 }
 
 void Instellingenpaneel::GeheleGetallenClick()

@@ -54,6 +54,9 @@ signals:
     void invoerBevestigd();
     // What became of an entry or an option, in words for a screen reader.
     void gemeld(const QString& tekst);
+    // An option clicked with the mouse: the focus went to the box and back
+    // to where a screen reader still had it, which it then does not say.
+    void focusOngemeld();
     // The printer picture was clicked: the print dialog is asked for.
     void printenGevraagd();
     // The info picture was clicked: the About panel is asked for.

@@ -12,6 +12,7 @@
 #include "besturingsfabriek.h"
 #include "vormgeving.h"
 
+#include <QAccessible>
 #include <QPushButton>
 
 #include <algorithm>
@@ -117,14 +118,15 @@ Oefenblad::Oefenblad(const Instellingenpaneel& instellingen, QWidget* venster)
          .In = PuntenPaneel},
     }, venster);
 
+    static_cast<Paneel*>(BladPaneel)->setFormulier(true);
     QLabel* kop = nullptr;
     Fabriek::Maak({.Naam = "Label38", .Plaats = {14, 7, 591, 16}, .Tekst = "", .Lettertype = RijNummer,
                       .Voorgrond = Kleur::Marineblauw, .In = kop}, BladPaneel);
     kop->setText(Kop());
 
     // Spoken after a field's name in place of its long help text.
-    const QString beschrijving = QStringLiteral("Enter gaat naar de volgende som, %1 controleert. Uitleg met %2.")
-                                     .arg(Fabriek::Toetsnaam(Kontroleer), Fabriek::Toetsnaam(UitlegToets));
+    const QString beschrijving = QStringLiteral("Enter gaat naar de volgende som, %1 controleert. Uitleg met %2, het hele blad met %3.")
+                                     .arg(Fabriek::Toetsnaam(Kontroleer), Fabriek::Toetsnaam(UitlegToets), Fabriek::Toetsnaam(BladToets));
     for (int i = 0; i < AantalRijen; ++i) {
         Rij& r = Rijen[static_cast<std::size_t>(i)];
         MaakRij(i, BladPaneel, r);
@@ -333,6 +335,22 @@ QString Oefenblad::Uitkomst() const
     return tekst + QStringLiteral("; behaalde punten %1 op %2. Volgende oefening met %3.")
                        .arg(NaarQt(SchrijfGeheelGetal(Punten.Behaald())), NaarQt(SchrijfGeheelGetal(Punten.Maximum())),
                             Fabriek::Toetsnaam(VolgendeOefening));
+}
+
+QString Oefenblad::NieuwBlad() const
+{
+    const Rij& eerste = Rijen.front();
+    return QStringLiteral("Een nieuw blad; som 1: %1.").arg(Spreeksom(eerste.Term1->text(), eerste.Term2->text()));
+}
+
+QString Oefenblad::Bladtekst() const
+{
+    QStringList rijen;
+    for (const Rij& rij : Rijen) {
+        const QAccessibleInterface* lezing = QAccessible::queryAccessibleInterface(rij.Kontrol);
+        rijen << (lezing ? lezing->text(QAccessible::Name) : rij.Result->accessibleName());
+    }
+    return rijen.join(QStringLiteral("; ")) + '.';
 }
 
 QString Oefenblad::Waarom(const QWidget* besturing) const

@@ -68,6 +68,11 @@ public:
     // The last check in words, for the pupil who does not see the verdicts:
     // "7 van de 10 goed; fout: som 3 en som 8; behaalde punten 7 op 10".
     QString Uitkomst() const;
+    // A sheet renewed without the pupil asking (the print dialog closed):
+    // "Een nieuw blad; som 1: 7 keer 6."
+    QString NieuwBlad() const;
+    // The whole sheet as the rows read: "som 1: 7 keer 6, antwoord 42, GOED; ...".
+    QString Bladtekst() const;
     // Why a key of this part does nothing now; empty when it is not ours.
     QString Waarom(const QWidget* besturing) const;
 

@@ -238,8 +238,14 @@ bool Wedstrijd::UitslagGetoond() const
 
 bool Wedstrijd::Toets(const QKeyEvent& toets)
 {
-    if (!IsEscape(toets) || ResetKnop->isHidden())
+    if (IsEscape(toets) && !ResetKnop->isHidden()) {
+        OKKnop1Click();
+        return true;
+    }
+    // On the results nothing takes a key: every key but a lone modifier
+    // reads them again, so no key goes unanswered.
+    if (!UitslagGetoond() || IsLosseModificatie(toets))
         return false;
-    OKKnop1Click();
+    emit uitgesproken(Uitslagtekst());
     return true;
 }

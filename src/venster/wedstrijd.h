@@ -44,6 +44,8 @@ signals:
     void afgelopen();
     // What the run says to a screen reader as it goes.
     void gemeld(const QString& tekst);
+    // To be said at once, in answer to a key.
+    void uitgesproken(const QString& tekst);
 
 private:
     void StartknopClick();

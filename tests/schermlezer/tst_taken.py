@@ -178,6 +178,57 @@ PRINTEN = [
 ]
 
 
+# Leaving a setting by Shift+Tab or by a click into a sum makes a new sheet
+# with the focus in som 1: Orca names som 1, where the digits go.
+FOCUS = [
+    ("F5", r"^Max\. vermenigvuldigtal, nu 10\b"),
+    ("typ 8", None),
+    ("shift+Tab", {r"^Max\. vermenigvuldigtal is nu 8; nieuwe reeks\.$", som(1)}),
+    ("focus", som(1)),
+    ("F6", r"^Max\. vermenigvuldiger, nu 10\b"),
+    ("typ 9", None),
+    ("klik som 4", {r"^Max\. vermenigvuldiger is nu 9; nieuwe reeks\.$", som(1)}),
+    ("focus", som(1)),
+    # A click into a setting speaks as its key does.
+    ("klik Max. vermenigvuldigtal", r"^Max\. vermenigvuldigtal, nu 8\b"),
+    ("Return", som(1)),
+    # A click on a sign box: what it did, and where the focus is now.
+    ("klik Enkel negatief", {r"^Enkel negatief aan; nieuwe reeks\.$", som(1)}),
+    ("focus", som(1)),
+    # About closed by mouse: the focus back in the sum, digits go there.
+    ("typ 5", None),
+    ("F1", r"^Info\."),
+    ("klik OK", r"^Info gesloten\. Terug in som 1: .*, antwoord 5\.$"),
+    ("focus", som(1)),
+]
+
+# Digits typed a millisecond before F2 are in their field when F2 checks.
+VLUG = [
+    ("vlug goed, F2", r"^1 van de 10 goed"),
+    ("F3", r"^Oefening 2, behaalde punten 1 op 20"),
+    ("Tab", som(2)),
+    ("vlug goed, Return F2", r"^1 van de 10 goed; fout: som 1, som 3\b"),
+]
+
+# After a timed run every key says something; the sheet renewed by the
+# print dialog says so.
+NA_DE_WEDSTRIJD = [
+    ("F7", r"^Timer in minuten, nu 0\b"),
+    ("typ 1", None),
+    ("Return", r"^Timer in minuten is nu 1; nieuwe reeks; START met F4\.$"),
+    # At sixty times the pace the minute is over in a second.
+    ("F4", (r"^De wedstrijd begint: 1 minuut\.", r"^De tijd is om\. Puntentotaal")),
+    ("Tab", r"^De tijd is om\."),
+    ("shift+Tab", r"^De tijd is om\."),
+    ("Return", r"^De tijd is om\."),
+    ("typ 4", r"^De tijd is om\."),
+    ("Escape", r"^Terug naar de oefening: een nieuwe reeks\.$"),
+    ("F9", r"^Titel van de oefening"),
+    ("Escape", r"^Een nieuw blad; som 1: (min )?[0-9,]+ keer (min )?[0-9,]+\.$"),
+    ("focus", som(1)),
+]
+
+
 class Taak:
     """Runs the steps of one task on the program and keeps what Orca said."""
 
@@ -214,6 +265,13 @@ class Taak:
         elif actie.startswith("snel "):
             for toets in actie.split()[1:]:
                 self.app.toets(toets)
+        elif actie.startswith("vlug goed, "):
+            # The right answer's digits and the keys after it, a millisecond apart.
+            self.app.vlug(*product(self.focus()), *actie.split(", ")[1].split())
+        elif actie.startswith("klik "):
+            naam = actie[5:]
+            treffer = re.fullmatch(r"som (\d+)", naam)
+            self.app.klik(re.compile(som(treffer[1]) + ".*") if treffer else naam)
         elif actie not in ("wacht", "focus"):
             self.app.toets(actie)
         if actie == "focus":
@@ -266,5 +324,8 @@ taak("info_en_hulp", INFO)
 taak("tafel_van_7_met_fouten_terug_en_feitenkaart", TAFELS)
 taak("bladcode_verkeerd_getypt", BLADCODE)
 taak("werkblad_met_oplossingen_printen", PRINTEN, printsysteem=True)
+taak("focus_na_instelling_klik_en_info", FOCUS)
+taak("cijfers_voor_de_functietoets", VLUG)
+taak("na_de_wedstrijd_en_na_het_printvenster", NA_DE_WEDSTRIJD, versneld=True)
 
 voer_uit()

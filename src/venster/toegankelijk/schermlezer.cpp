@@ -63,6 +63,23 @@ private:
     Plaatje* plaatje() const { return static_cast<Plaatje*>(widget()); }
 };
 
+// A screen reader entering a pane reads every label in it before the field
+// with the focus (the whole sheet before its first sum); a form it names
+// only. Asked each time: the interface may be made before the panel is
+// told it is a form.
+class PaneelToegang : public QAccessibleWidget {
+public:
+    explicit PaneelToegang(Paneel* paneel)
+        : QAccessibleWidget(paneel, QAccessible::Pane)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return static_cast<const Paneel*>(widget())->isFormulier() ? QAccessible::Form : QAccessible::Pane;
+    }
+};
+
 // Asked for each class of an object's class chain, most derived first,
 // before Qt's own factory; nullptr leaves the class to the next factory.
 QAccessibleInterface* Fabriek(const QString& klasse, QObject* object)
@@ -74,7 +91,7 @@ QAccessibleInterface* Fabriek(const QString& klasse, QObject* object)
     // Orca took such a panel for the window, found it inactive and stayed
     // silent on every focus move inside it.
     if (klasse == QLatin1String("Paneel"))
-        return new QAccessibleWidget(widget, QAccessible::Pane);
+        return new PaneelToegang(static_cast<Paneel*>(widget));
     if (klasse == QLatin1String("Plaatje"))
         return new PlaatjeToegang(static_cast<Plaatje*>(widget));
     if (klasse == QLatin1String("Melding"))

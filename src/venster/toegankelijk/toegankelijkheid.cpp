@@ -2,6 +2,7 @@
 #include "toegankelijkheid.h"
 
 #include "besturingsfabriek.h"
+#include "sneltoetsen.h"
 #include "vormgeving.h"
 
 #include <QAccessibleWidget>
@@ -59,14 +60,17 @@ QString Spreeksom(const QString& term1, const QString& term2)
     return Uitgesproken(term1) + QStringLiteral(" keer ") + Uitgesproken(term2);
 }
 
+// A screen reader says the description each time the focus arrives, before
+// what the control did: the long help waits behind its key.
 void ZetToegankelijkheid(QWidget* venster)
 {
+    const QString uitleg = QStringLiteral("Uitleg met %1.").arg(Fabriek::Toetsnaam(UitlegToets));
     for (QWidget* widget : venster->findChildren<QWidget*>()) {
         const QString kort = Fabriek::Beschrijving(widget);
         if (!kort.isEmpty())
             widget->setAccessibleDescription(kort);
-        else if (const std::optional<QString> hulp = Fabriek::Hulp(widget); hulp && !hulp->isEmpty())
-            widget->setAccessibleDescription(*hulp);
+        else if (const std::optional<QString> hulp = Fabriek::Hulp(widget); hulp && !hulp->trimmed().isEmpty())
+            widget->setAccessibleDescription(uitleg);
         const QString voorvoegsel = Fabriek::Voorvoegsel(widget);
         if (auto* label = qobject_cast<QLabel*>(widget); label && !voorvoegsel.isEmpty()) {
             ZetVoorlezing(label, [voorvoegsel](const QString& opschrift) {
