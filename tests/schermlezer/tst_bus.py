@@ -10,8 +10,10 @@ from proefbank import (Mislukt, acties, afstammelingen, antwoordveld, controle, 
                        wacht_tot)
 
 # The panels and group boxes; Orca takes anything with the role "frame" for a window.
-# The sheet is named with its series number and points.
-PANELEN = [re.compile(r"Oefening [0-9]+, behaalde punten [0-9]+ op [0-9]+"), "Punten", "Uitslag", "Info", "Soort getallen", "Instellingen", "Teken van de getallen"]
+PANELEN = ["Punten", "Uitslag", "Info", "Soort getallen", "Instellingen", "Teken van de getallen"]
+# The sheet is a form, named with its series number and points: Orca names a
+# form as the focus enters it, where it reads every label of a panel first.
+BLAD = re.compile(r"Oefening [0-9]+, behaalde punten [0-9]+ op [0-9]+")
 PLAATJES = ["Stop het programma", "Schriftelijke opgave printen", "Info over het programma"]
 
 
@@ -35,6 +37,7 @@ def panelen_zijn_panelen(bank):
     rollen = {naam: rol(app.zoek(naam)) for naam in PANELEN}
     fout = {naam: r for naam, r in rollen.items() if r != "panel"}
     assert not fout, f"not a panel: {fout}"
+    assert rol(app.zoek(BLAD)) == "form", rol(app.zoek(BLAD))
 
 
 @controle

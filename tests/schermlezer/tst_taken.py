@@ -229,6 +229,31 @@ NA_DE_WEDSTRIJD = [
 ]
 
 
+def eerst(patroon, voor):
+    """A check of what was said: an utterance matching patroon comes, and
+    before it nothing that matches voor."""
+    def controle(gezegd):
+        for zin in gezegd:
+            if re.search(patroon, zin):
+                return True
+            if re.search(voor, zin):
+                raise Mislukt(f"{zin!r} was said before /{patroon}/")
+        return False
+    controle.omschrijving = f"/{patroon}/ before any /{voor}/"
+    return controle
+
+
+# The sum in the field comes first: the rows of the sheet are one key away;
+# after F2 the outcome comes before any help.
+SOM_EERST = [
+    ("antwoord goed", None),
+    ("F2", eerst(r"^1 van de 10 goed", r"muisklik|\bREEKS\b|.{80}")),
+    ("F3", eerst(som(1), r"\bsom [2-9]\b|\bsom 10\b")),
+    ("shift+F2", r"^som 1: .*, geen antwoord; som 2: .*; som 10: .*, geen antwoord\.$"),
+    ("focus", som(1)),
+]
+
+
 class Taak:
     """Runs the steps of one task on the program and keeps what Orca said."""
 
@@ -278,6 +303,14 @@ class Taak:
             gezegd = [self.focus()]
             if not re.search(verwacht, gezegd[0]):
                 raise Mislukt(f"{self.naam}: the focus is on {gezegd[0]!r}, expected /{verwacht}/")
+        elif callable(verwacht):
+            try:
+                wacht_tot(lambda: verwacht(self.gezegd(merk)), f"{self.naam}: after {actie} Orca says "
+                          + verwacht.omschrijving, STAPTIJD)
+            except Mislukt as fout:
+                raise Mislukt(f"{fout}; it said {self.gezegd(merk)}") from None
+            self.rust()
+            gezegd = self.gezegd(merk)
         else:
             # A tuple is said in its order, a set in any order.
             patronen = [verwacht] if isinstance(verwacht, str) else list(verwacht or [])
@@ -325,6 +358,7 @@ taak("tafel_van_7_met_fouten_terug_en_feitenkaart", TAFELS)
 taak("bladcode_verkeerd_getypt", BLADCODE)
 taak("werkblad_met_oplossingen_printen", PRINTEN, printsysteem=True)
 taak("focus_na_instelling_klik_en_info", FOCUS)
+taak("de_som_eerst_en_het_hele_blad", SOM_EERST)
 taak("cijfers_voor_de_functietoets", VLUG)
 taak("na_de_wedstrijd_en_na_het_printvenster", NA_DE_WEDSTRIJD, versneld=True)
 
