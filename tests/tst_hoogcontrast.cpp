@@ -23,13 +23,19 @@ Q_DECLARE_METATYPE(Contrastvorm)
 
 namespace {
 
+struct Vormrij {
+    Contrastvorm Vorm;
+    const char* Naam;
+};
+constexpr Vormrij Vormen[] = {{Contrastvorm::HoogContrast, "HighContrast"},
+                              {Contrastvorm::HoogContrastInvers, "HighContrastInverse"}};
+
 // A data table with a row for each high-contrast look, in the column "vorm".
-void RijPerVorm(const char* tag = "")
+void RijPerVorm()
 {
     QTest::addColumn<Contrastvorm>("vorm");
-    QTest::newRow(qPrintable(QStringLiteral("HighContrast%1").arg(QLatin1String(tag)))) << Contrastvorm::HoogContrast;
-    QTest::newRow(qPrintable(QStringLiteral("HighContrastInverse%1").arg(QLatin1String(tag))))
-        << Contrastvorm::HoogContrastInvers;
+    for (const Vormrij& rij : Vormen)
+        QTest::newRow(rij.Naam) << rij.Vorm;
 }
 
 // The controls that show a text: captions, fields, buttons, panels.
@@ -133,8 +139,9 @@ private:
     bool WasGezet;
 };
 
-// GNOME's settings as the keyfile backend of GSettings reads them: a
-// desktop's settings, without the desktop's settings daemon.
+// GNOME's settings as the keyfile backend of GSettings reads them, for
+// this process and the gsettings it starts: a desktop's settings, without
+// the desktop's settings daemon.
 class Instellingen {
 public:
     explicit Instellingen(const QByteArray& inhoud)
@@ -144,10 +151,11 @@ public:
         if (bestand.open(QIODevice::WriteOnly))
             bestand.write(inhoud);
     }
-    QString Pad() const { return Map.path(); }
 
 private:
     QTemporaryDir Map;
+    Omgeving Backend{"GSETTINGS_BACKEND", "keyfile"};
+    Omgeving Plek{"XDG_CONFIG_HOME", QFile::encodeName(Map.path())};
 };
 
 // Why the real gsettings cannot be asked here, or nothing when it can.
@@ -269,8 +277,6 @@ void TstHoogcontrast::omgeving()
     QFETCH(QByteArray, thema);
     QFETCH(Contrastvorm, vorm);
     const Instellingen hoog("[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n");
-    const Omgeving backend("GSETTINGS_BACKEND", "keyfile");
-    const Omgeving instellingen("XDG_CONFIG_HOME", QFile::encodeName(hoog.Pad()));
     const Omgeving gtk("GTK_THEME", thema);
     Venster v;
     QVERIFY2(!Contrastvraag::Volg(v.form()), "GNOME's settings asked although GTK_THEME is set");
@@ -307,8 +313,6 @@ void TstHoogcontrast::gsettings()
     QFETCH(QByteArray, inhoud);
     QFETCH(Contrastvorm, vorm);
     const Instellingen gnome(inhoud);
-    const Omgeving backend("GSETTINGS_BACKEND", "keyfile");
-    const Omgeving instellingen("XDG_CONFIG_HOME", QFile::encodeName(gnome.Pad()));
     if (const QString waarom = ZonderGsettings(); !waarom.isEmpty())
         QSKIP(qPrintable(waarom));
     Contrastvraag::Bureaubladvraag vraag;
@@ -324,8 +328,6 @@ void TstHoogcontrast::gsettings()
 void TstHoogcontrast::volgtGsettingsNaTonen()
 {
     const Instellingen gnome("[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n");
-    const Omgeving backend("GSETTINGS_BACKEND", "keyfile");
-    const Omgeving instellingen("XDG_CONFIG_HOME", QFile::encodeName(gnome.Pad()));
     const Omgeving gtk("GTK_THEME", QByteArray());
     if (const QString waarom = ZonderGsettings(); !waarom.isEmpty())
         QSKIP(qPrintable(waarom));
@@ -355,17 +357,15 @@ void TstHoogcontrast::gewoonOnveranderd()
     const Omgeving gtk("GTK_THEME", thema);
     // GNOME's settings with nothing set.
     const Instellingen gnome({});
-    const Omgeving backend("GSETTINGS_BACKEND", "keyfile");
-    const Omgeving instellingen("XDG_CONFIG_HOME", QFile::encodeName(gnome.Pad()));
     Venster v;
     const QList<QPalette> voor = Paletten(v.form());
-    const QString stijl = QApplication::style()->name();
+    const QStyle* stijl = QApplication::style();
     const QPointer<Contrastvraag::Bureaubladvraag> vraag = Contrastvraag::Volg(v.form());
     QVERIFY(v.toon());
     // Where the settings are asked, their answer is in before the colours are compared.
     if (vraag)
         QTRY_VERIFY_WITH_TIMEOUT(!vraag, 10000);
-    QCOMPARE(QApplication::style()->name(), stijl);
+    QCOMPARE(QApplication::style(), stijl);
     QVERIFY(Paletten(v.form()) == voor);
 }
 
@@ -386,8 +386,7 @@ void TstHoogcontrast::tekstContrast_data()
             }
         }
     }
-    for (const auto& [vorm, tag] : {std::pair{Contrastvorm::HoogContrast, "HighContrast"},
-                                    std::pair{Contrastvorm::HoogContrastInvers, "HighContrastInverse"}}) {
+    for (const auto& [vorm, tag] : Vormen) {
         for (const QString& naam : std::as_const(venster))
             QTest::addRow("%s %s", tag, qPrintable(naam)) << vorm << naam << false;
         for (const QString& naam : std::as_const(dialoog))
@@ -453,8 +452,7 @@ void TstHoogcontrast::focusring_data()
 {
     QTest::addColumn<Contrastvorm>("vorm");
     QTest::addColumn<QString>("naam");
-    for (const auto& [vorm, tag] : {std::pair{Contrastvorm::HoogContrast, "HighContrast"},
-                                    std::pair{Contrastvorm::HoogContrastInvers, "HighContrastInverse"}}) {
+    for (const auto& [vorm, tag] : Vormen) {
         for (const QString& naam : {QString(Naam::Result(1)), QString(Naam::Result(7)), QString(Naam::MaxTerm1),
                                     QString(Naam::Kontroleer)})
             QTest::addRow("%s %s", tag, qPrintable(naam)) << vorm << naam;
