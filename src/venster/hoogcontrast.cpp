@@ -34,6 +34,8 @@ constexpr QPalette::ColorRole Grondrollen[] = {QPalette::Window, QPalette::Base,
 // Edges and bevels in the text colour, so a field or a button keeps its outline.
 constexpr QPalette::ColorRole Randrollen[] = {QPalette::Dark, QPalette::Mid, QPalette::Shadow};
 
+// The classic green and red say right and wrong (GOED, FOUT, START, the
+// countdown), so they keep a hue of their own.
 QRgb Tekstkleur(QRgb oud, const Kleuren& kleuren)
 {
     if (oud == Kleur::Groen || oud == kleuren.Goed)
@@ -43,6 +45,7 @@ QRgb Tekstkleur(QRgb oud, const Kleuren& kleuren)
     return kleuren.Tekst;
 }
 
+// Filled rather than stroked: a logical pixel at every scale.
 void Ring(QPainter* schilder, const QRect& rand, const QPalette& palet)
 {
     schilder->save();
