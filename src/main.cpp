@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "contrastvraag.h"
 #include "hoofdvenster.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
     LaadQtVertalingen(app);
 
     TForm1 Form1;
+    Contrastvraag::Volg(&Form1);
     Form1.show();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 #include "besturingen.h"
 
 #include "focusmelding.h"
+#include "hoogcontrast.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -107,7 +108,9 @@ void Invoerveld::focusOutEvent(QFocusEvent* gebeurtenis)
     const int begin = selectionStart();
     const int lengte = selectionLength();
     QLineEdit::focusOutEvent(gebeurtenis);
-    if (HoudSelectie && begin >= 0)
+    // A selection left in a field without the focus looks like the focus
+    // itself; the high-contrast look shows none there.
+    if (HoudSelectie && begin >= 0 && !style()->styleHint(Hoogcontrast::SH_SelectieAlleenMetFocus, nullptr, this))
         setSelection(begin, lengte);
     // A field that lost the focus before it was told it had it (a handler
     // moved the focus on while it was arriving) was never entered.

@@ -5,6 +5,7 @@
 #include "feiten.h"
 #include "foutpoort.h"
 #include "getallen.h"
+#include "hoogcontrast.h"
 #include "oefenblad.h"
 #include "tekst.h"
 #include "besturingsfabriek.h"
@@ -44,6 +45,18 @@ Soortbeeld BeeldVan(Feitsoort soort)
     return {"", 0, 0};
 }
 
+// The high-contrast look keeps the marks and drops the tinted grounds: its
+// own ground, its shades of right and wrong.
+Soortbeeld BeeldVan(Feitsoort soort, Contrastvorm vorm)
+{
+    Soortbeeld beeld = BeeldVan(soort);
+    if (const Hoogcontrast::Kleuren* kleuren = Hoogcontrast::KleurenVan(vorm)) {
+        beeld.Grond = kleuren->Grond;
+        beeld.Tekst = soort == Feitsoort::Goed ? kleuren->Goed : soort == Feitsoort::Fout ? kleuren->Fout : kleuren->Tekst;
+    }
+    return beeld;
+}
+
 // The numbers of the rows or the columns: 0 to the largest met (at least
 // 10), with one shared line for all above the limit.
 struct As {
@@ -80,7 +93,9 @@ public:
         if (!(optie.state & QStyle::State_HasFocus))
             return;
         schilder->save();
-        schilder->setPen(QPen(QColor::fromRgb(Kleur::Marineblauw), 3));
+        const QColor kleur = Hoogcontrast::Huidig() == Contrastvorm::Gewoon ? QColor::fromRgb(Kleur::Marineblauw)
+                                                                            : optie.palette.color(QPalette::Highlight);
+        schilder->setPen(QPen(kleur, 3));
         schilder->drawRect(optie.rect.adjusted(1, 1, -2, -2));
         schilder->restore();
     }
@@ -218,7 +233,7 @@ void Feitenoverzicht::Vul()
         for (int k = 0; k < kolommen.Lijnen(); ++k) {
             const auto [laagB, hoogB] = kolommen.Bereik(k);
             const Feitstand stand = boek.Samen({laagA, laagB}, {hoogA, hoogB});
-            const Soortbeeld beeld = BeeldVan(SoortVan(stand));
+            const Soortbeeld beeld = BeeldVan(SoortVan(stand), Hoogcontrast::Huidig());
             auto* cel = new QTableWidgetItem(QString::fromUtf8(beeld.Teken));
             cel->setTextAlignment(Qt::AlignCenter);
             cel->setBackground(QColor::fromRgb(beeld.Grond));
