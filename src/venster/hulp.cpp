@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
@@ -233,7 +234,24 @@ void Hulp::Bericht(const QString& tekst)
 
 void Hulp::MeldNaVloed(const QString& tekst)
 {
-    QTimer::singleShot(NaVloed, this, [this, tekst] { Meld(tekst); });
+    QTimer::singleShot(NaVloed, this, [this, tekst] { MeldAlsActief(tekst); });
+}
+
+// A screen reader drops what an inactive window says: while a message box
+// (the print error) is up, the text waits until the window is active again.
+void Hulp::MeldAlsActief(const QString& tekst)
+{
+    if (Venster->isActiveWindow() || !QGuiApplication::focusWindow()) {
+        Meld(tekst);
+        return;
+    }
+    auto* wacht = new QObject(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, wacht, [this, tekst, wacht] {
+        if (!Venster->isActiveWindow())
+            return;
+        wacht->deleteLater();
+        Meld(tekst);
+    });
 }
 
 void Hulp::MeldFocusNaVloed()

@@ -54,6 +54,7 @@ private:
     void Bind(QWidget* widget);
     void HulpMuisBeweging(QWidget* onder);
     void OKKnopClick();
+    void MeldAlsActief(const QString& tekst);
     void LeesUitleg();
 
     QWidget* Venster;
