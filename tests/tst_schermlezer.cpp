@@ -117,7 +117,8 @@ void TstSchermlezer::rolInHetVenster_data()
     QTest::addColumn<int>("rol");
 
     QTest::newRow("main window") << QString(Naam::Form1) << int(QAccessible::Window);
-    QTest::newRow("sheet panel") << QString(Naam::Panel1) << int(QAccessible::Pane);
+    // A form, which a screen reader names without reading all its rows first.
+    QTest::newRow("sheet panel") << QString(Naam::Panel1) << int(QAccessible::Form);
     QTest::newRow("points panel") << QString(Naam::Panel2) << int(QAccessible::Pane);
     QTest::newRow("results panel") << QString(Naam::Panel3) << int(QAccessible::Pane);
     QTest::newRow("About panel") << QString(Naam::Info) << int(QAccessible::Pane);
