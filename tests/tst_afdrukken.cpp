@@ -161,6 +161,7 @@ private slots:
     void herdruk();
     void sleutelNaastBlad_data();
     void sleutelNaastBlad();
+    void linkNaarNieuwBestand();
     void vasteMap();
     void eenPagina_data();
     void eenPagina();
@@ -452,6 +453,27 @@ void TstAfdrukken::sleutelNaastBlad()
         for (qsizetype i = 0; i < 40; ++i)
             QCOMPARE(oplossingen[i].mid(0, 2), blad[i].mid(0, 2));
     }
+}
+
+// The printer setup confirmed with its OK button on a link to a file that is
+// not there yet: the sheet goes to the link's final target, the link stays,
+// and no empty file is left anywhere.
+void TstAfdrukken::linkNaarNieuwBestand()
+{
+    QTemporaryDir map;
+    QVERIFY(QDir(map.path()).mkdir("gedeeld"));
+    QVERIFY(QFile::link("gedeeld/week3.pdf", map.filePath("werkblad.pdf")));
+    Dialoogwachter wachter;
+    wachter.MetOK = true;
+    wachter.Pdf = map.filePath("werkblad.pdf");
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintVia(v, false));
+    QTRY_COMPARE(wachter.PrinterSetups, 1);
+    QTRY_VERIFY(Tekstregels(map.filePath("gedeeld/week3.pdf")).contains("Punten :"));
+    QCOMPARE(wachter.Foutmeldingen, QStringList());
+    QCOMPARE(Inhoudsopgave(map.path()), (QStringList{"gedeeld", "werkblad.pdf -> week3.pdf"}));
+    QCOMPARE(Inhoudsopgave(map.filePath("gedeeld")), QStringList{"week3.pdf"});
 }
 
 // A file the user may write in a folder where they may not make files: the

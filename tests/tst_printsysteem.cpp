@@ -5,6 +5,7 @@
 
 #include "dialoogwachter.h"
 #include "pdfhulp.h"
+#include "opdrachtwacht.h"
 #include "venster.h"
 
 #include <QComboBox>
@@ -53,6 +54,20 @@ QList<int> Opdrachten(const QString& wachtrij, const QString& stand)
         nummers << t.next().captured(1).toInt();
     std::sort(nummers.begin(), nummers.end());
     return nummers;
+}
+
+// A colleague's job of one short text on the queue, with lp's options; its
+// number, or 0.
+int Collega(const QString& wachtrij, const QStringList& opties)
+{
+    QTemporaryFile brief;
+    if (!brief.open())
+        return 0;
+    brief.write("Een collega\n");
+    brief.close();
+    const QString uit = Uitvoer("lp", QStringList{"-d", wachtrij, "-t", "collega"} + opties + QStringList{brief.fileName()});
+    // "request id is Maalvink_Klas-12 (1 file(s))"
+    return uit.section('-', -1).section(' ', 0, 0).toInt();
 }
 
 // The print system's cupsd, which the fixture started.
@@ -180,6 +195,8 @@ private slots:
     void sluitenNaPrinten_data();
     void sluitenNaPrinten();
     void bestandOnthouden();
+    void wachtenIsGeenFout_data();
+    void wachtenIsGeenFout();
     void klassenset();
     void klassensetMetCodes();
 
@@ -240,7 +257,9 @@ void TstPrintsysteem::wachtrijNeemtNiets_data()
     QTest::addColumn<QString>("wachtrij");
     QTest::addColumn<QString>("terwijlOpen");   // what happens while the printer setup is open
     QTest::addColumn<QString>("reden");
-    QTest::newRow("refusing queue") << "Maalvink_Weiger" << "" << "De printer 'Maalvink_Weiger' neemt geen opdrachten aan";
+    // With the reason the queue was given (cupsreject -r).
+    QTest::newRow("refusing queue") << "Maalvink_Weiger" << ""
+                                    << "De printer 'Maalvink_Weiger' neemt geen opdrachten aan: Proef: weigert";
     QTest::newRow("refused while open") << "Maalvink_Wissel" << "cupsreject"
                                         << "De printer 'Maalvink_Wissel' neemt geen opdrachten aan";
     QTest::newRow("deleted while open") << "Maalvink_Wissel" << "lpadmin -x"
@@ -382,12 +401,8 @@ void TstPrintsysteem::elkeOpdrachtGevolgd()
         QSKIP("ippeveprinter is not installed (cups-ipp-utils)");
     const QString wachtrij = QStringLiteral("Maalvink_Klas");
     Veranderd = true;
-    QTemporaryFile brief;
-    QVERIFY(brief.open());
-    brief.write("Een collega\n");
-    brief.close();
     for (int i = 0; i < collegas; ++i)
-        QVERIFY(Voer("lp", {"-d", wachtrij, "-t", "collega", brief.fileName()}));
+        QVERIFY(Collega(wachtrij, {}) > 0);
     const QList<int> eerder = Opdrachten(wachtrij, "all");
     Wachtrijkiezer kiezer(wachtrij);
     Venster v;
@@ -556,6 +571,52 @@ void TstPrintsysteem::bestandOnthouden()
     QCOMPARE(aangeboden, QStringLiteral("file"));
     QCOMPARE(bestand, map.filePath("a.pdf"));
     QCOMPARE(wachter.Foutmeldingen, QStringList());
+}
+
+void TstPrintsysteem::wachtenIsGeenFout_data()
+{
+    QTest::addColumn<QString>("hoe");
+    QTest::newRow("queue paused while the jobs wait") << "cupsdisable";
+    QTest::newRow("job held until a chosen time") << "lp -H";
+}
+
+// A queue paused while the program follows its jobs keeps them, as one
+// paused before the print does; a job held until a chosen time (Qt's
+// scheduled printing) waits for it. Neither is cancelled or reported.
+void TstPrintsysteem::wachtenIsGeenFout()
+{
+    QFETCH(QString, hoe);
+    if (!HeeftNetwerkprinter())
+        QSKIP("ippeveprinter is not installed (cups-ipp-utils)");
+    const QString wachtrij = QStringLiteral("Maalvink_Klas");
+    Veranderd = true;
+    QStringList meldingen;
+    int opdracht = 0;
+    Opdrachtwacht wacht;
+    QObject::connect(&wacht, &Opdrachtwacht::mislukt, [&meldingen](const QString& reden) { meldingen << reden; });
+    if (hoe == "cupsdisable") {
+        const QList<int> eerder = Opdrachten(wachtrij, "all");
+        Wachtrijkiezer kiezer(wachtrij);
+        Venster v;
+        QVERIFY(v.toon());
+        QVERIFY(PrintMetOplossingen(v));
+        QTRY_VERIFY(kiezer.Gekozen);
+        QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 2);
+        opdracht = Opdrachten(wachtrij, "all").last();
+        QVERIFY(Voer("cupsdisable", {wachtrij}));
+        QTest::qWait(5 * Opdrachtwacht::TussenpozeMs + 2000);
+        meldingen << kiezer.Foutmeldingen;
+    } else {
+        opdracht = Collega(wachtrij, {"-H", "indefinite"});
+        QVERIFY(opdracht > 0);
+        wacht.Volg(wachtrij, {opdracht});
+        QTest::qWait(5 * Opdrachtwacht::TussenpozeMs + 2000);
+        QVERIFY(wacht.Bezig());
+    }
+    QCOMPARE(meldingen, QStringList());
+    const QString stand = Opdrachtwaarde(opdracht, "job-state");
+    QVERIFY2(stand != QString::number(IPP_JSTATE_CANCELED) && stand != QString::number(IPP_JSTATE_ABORTED),
+             qPrintable(stand));
 }
 
 // A class set: thirty worksheets and one key. The next print starts from

@@ -93,6 +93,21 @@ bool DienstAntwoordt()
 
 namespace {
 
+// The queue's state message, which holds the reason it was given when it was
+// stopped or made to refuse jobs; the destination's options leave it out.
+QString Staatsbericht(http_t* verbinding, const QString& wachtrij)
+{
+    ipp_t* vraag = Cups::ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const QByteArray uri = QStringLiteral("ipp://localhost/printers/%1").arg(wachtrij).toUtf8();
+    Cups::ippAddString(vraag, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    Cups::ippAddString(vraag, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                       "printer-state-message");
+    ipp_t* antwoord = Cups::cupsDoRequest(verbinding, vraag, "/");
+    const QString bericht = antwoord ? Waarden(antwoord, "printer-state-message") : QString();
+    Cups::ippDelete(antwoord);
+    return bericht;
+}
+
 std::optional<Printerstand> VraagPrinter(const Wachtrij& wachtrij, Antwoord& antwoord)
 {
     const Verbinding verbinding = Verbind();
@@ -120,6 +135,8 @@ std::optional<Printerstand> VraagPrinter(const Wachtrij& wachtrij, Antwoord& ant
     stand.NeemtAan = optie("printer-is-accepting-jobs") != QLatin1String("false");
     stand.Gepauzeerd = optie("printer-state") == QLatin1String("5");
     stand.Bericht = optie("printer-state-message");
+    if (stand.Bericht.isEmpty() && (!stand.NeemtAan || stand.Gepauzeerd))
+        stand.Bericht = Staatsbericht(verbinding.get(), wachtrij.Naam);
     stand.Redenen = optie("printer-state-reasons");
     stand.Apparaat = optie("device-uri");
     Cups::cupsFreeDests(1, bestemming);

@@ -99,10 +99,10 @@ Opdrachtwacht::~Opdrachtwacht()
     Terug->Wacht = nullptr;
 }
 
-void Opdrachtwacht::Volg(const QString& wachtrij, const QList<int>& opdrachten, bool wasGepauzeerd)
+void Opdrachtwacht::Volg(const QString& wachtrij, const QList<int>& opdrachten)
 {
     for (const int nummer : opdrachten)
-        Opdrachten.append({wachtrij, nummer, wasGepauzeerd, {}, false});
+        Opdrachten.append({wachtrij, nummer, {}, false});
     if (!Opdrachten.isEmpty())
         Klok.start();
 }
@@ -172,6 +172,8 @@ void Opdrachtwacht::Verwerk(const Blik& blik)
             gezegd << zin;
     }
 
+    // Queues with a job that waits to print now: their printer must be there.
+    QSet<QString> drukken;
     for (qsizetype i = 0; i < Opdrachten.size();) {
         const Opdracht& opdracht = Opdrachten[i];
         const auto stand = blik.Standen.constFind(opdracht.Nummer);
@@ -190,13 +192,17 @@ void Opdrachtwacht::Verwerk(const Blik& blik)
                  MetCups(QStringLiteral("De afdrukopdracht op '%1' is afgebroken").arg(opdracht.Wachtrij), stand->Bericht));
             break;
         case Opdrachtfase::Vastgehouden:
-            Stop(opdracht.Wachtrij, MetCups(QStringLiteral("De afdrukopdracht op '%1' wordt vastgehouden")
-                                                .arg(opdracht.Wachtrij),
-                                            stand->Bericht));
+            // Held until a time the teacher chose (Qt's scheduled printing):
+            // it waits, as asked.
+            if (!stand->Redenen.split(QLatin1Char(',')).contains(QLatin1String("job-hold-until-specified")))
+                Stop(opdracht.Wachtrij, MetCups(QStringLiteral("De afdrukopdracht op '%1' wordt vastgehouden")
+                                                    .arg(opdracht.Wachtrij),
+                                                stand->Bericht));
             break;
         case Opdrachtfase::Wacht:
         case Opdrachtfase::Bezig:
         case Opdrachtfase::Onbekend:
+            drukken.insert(opdracht.Wachtrij);
             break;
         }
         ++i;
@@ -208,18 +214,10 @@ void Opdrachtwacht::Verwerk(const Blik& blik)
             Stop(naam, MetCups(QStringLiteral("De printer '%1' bestaat niet (meer)").arg(naam), wachtrij->Fout));
             continue;
         }
-        const Printerstand& printer = *wachtrij->Stand;
-        if (printer.Gepauzeerd) {
-            // Paused by hand before the run: the jobs wait for it, as they
-            // should. Stopped during the run: CUPS stopped it on a failure.
-            const bool allesWachtte = std::all_of(Opdrachten.cbegin(), Opdrachten.cend(), [&naam](const Opdracht& o) {
-                return o.Wachtrij != naam || !o.Reden.isEmpty() || o.WasGepauzeerd;
-            });
-            if (!allesWachtte)
-                Stop(naam, MetCups(QStringLiteral("De printer '%1' is gestopt").arg(naam), printer.Bericht));
-        } else if (!wachtrij->Bereikbaar) {
-            Stop(naam, MetCups(QStringLiteral("De printer '%1' is niet te bereiken").arg(naam), printer.Bericht));
-        }
+        // A paused queue keeps its jobs until it is resumed, paused before the
+        // run or during it, and is not asked for its device.
+        if (!wachtrij->Bereikbaar && drukken.contains(naam))
+            Stop(naam, QStringLiteral("De printer '%1' is niet te bereiken").arg(naam));
     }
     if (Opdrachten.isEmpty())
         Klok.stop();

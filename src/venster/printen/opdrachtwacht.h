@@ -22,9 +22,10 @@ public:
     explicit Opdrachtwacht(QObject* ouder = nullptr);
     ~Opdrachtwacht() override;
 
-    // The jobs of one run on a queue; wasGepauzeerd: the queue was paused
-    // when they were handed over, so their waiting is no failure.
-    void Volg(const QString& wachtrij, const QList<int>& opdrachten, bool wasGepauzeerd);
+    // The jobs of one run on a queue. A queue paused (before the run or
+    // during it) keeps them, and a job held until a chosen time waits for
+    // it: neither is a failure.
+    void Volg(const QString& wachtrij, const QList<int>& opdrachten);
     // Jobs handed over that have not yet printed or been cancelled.
     bool Bezig() const { return !Opdrachten.isEmpty(); }
     qsizetype AantalOpen() const { return Opdrachten.size(); }
@@ -44,7 +45,6 @@ public:
     struct Opdracht {
         QString Wachtrij;
         int Nummer = 0;
-        bool WasGepauzeerd = false;
         QString Reden;   // set: to be cancelled, and then said with this reason
         bool Gezegd = false;   // its end has been said already
     };

@@ -2,6 +2,7 @@
 #include "werkblad.h"
 
 #include "afdrukken.h"
+#include "bestandsuitvoer.h"
 #include "bladtrekking.h"
 #include "controle.h"
 #include "cupsdienst.h"
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -116,7 +118,21 @@ private:
 // service that has stopped answering since the dialog opened is refused.
 class Printerkeuze : public QPrintDialog {
 public:
-    using QPrintDialog::QPrintDialog;
+    Printerkeuze(QPrinter* printer, QWidget* ouder) : QPrintDialog(printer, ouder)
+    {
+        // Qt checks a file name by opening it and removes what it made: through
+        // a link to a file not yet there, that leaves the new, empty file and
+        // removes the link. The link's final target is checked instead.
+        auto* knoppen = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        auto* naam = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!knoppen || !naam || !disconnect(knoppen, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
+            return;
+        connect(knoppen, &QDialogButtonBox::accepted, this, [this, naam] {
+            if (naam->isEnabled() && QFileInfo(naam->text()).isSymLink())
+                Foutpoort::Veilig(this, [naam] { naam->setText(EindDoel(naam->text())); });
+            QMetaObject::invokeMethod(this, "_q_checkFields");
+        });
+    }
     bool DienstZweeg = false;
 
     void accept() override
@@ -310,7 +326,7 @@ void Werkblad::Print()
         sleutel.Verwijderd = vorigeSleutel;
     }
     if (!werkblad.Wachtrij.isEmpty())
-        Wacht.Volg(werkblad.Wachtrij, werkblad.Opdrachten + sleutel.Opdrachten, werkblad.Gepauzeerd);
+        Wacht.Volg(werkblad.Wachtrij, werkblad.Opdrachten + sleutel.Opdrachten);
     emit gemeld(Verslag(werkblad, sleutel, exemplaren));
 }
 
