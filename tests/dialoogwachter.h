@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -32,6 +33,9 @@ public:
     QString Pdf;
     // Runs while the printer setup dialog is open, before it is answered.
     std::function<void()> BijPrinterSetup;
+    // Answers the setup with its OK button, through the checks Qt makes
+    // there, rather than by accepting it directly.
+    bool MetOK = false;
 
     int PrinterSetups = 0;
     QStringList Foutmeldingen;
@@ -53,7 +57,10 @@ private:
             auto* printers = setup->findChild<QComboBox*>(QStringLiteral("printers"));
             printers->setCurrentIndex(printers->count() - 1);
             setup->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(Pdf);
-            setup->accept();
+            if (MetOK)
+                setup->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)->button(QDialogButtonBox::Ok)->click();
+            else
+                setup->accept();
         }
     }
 

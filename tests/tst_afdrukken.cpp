@@ -159,6 +159,9 @@ private slots:
     void bestandsnamen_data();
     void bestandsnamen();
     void herdruk();
+    void sleutelNaastBlad_data();
+    void sleutelNaastBlad();
+    void linkNaarNieuwBestand();
     void vasteMap();
     void eenPagina_data();
     void eenPagina();
@@ -387,6 +390,90 @@ void TstAfdrukken::herdruk()
     QCOMPARE(blad.size(), 40);
     for (qsizetype i = 0; i < 40; ++i)
         QCOMPARE(sleutel[i].mid(0, 2), blad[i].mid(0, 2));
+}
+
+void TstAfdrukken::sleutelNaastBlad_data()
+{
+    QTest::addColumn<bool>("anderBlad");        // another sheet's key lies there already
+    QTest::addColumn<bool>("weerOplossingen");  // the reprint ticks the box again
+    QTest::addColumn<QStringList>("daarna");
+    QTest::addColumn<QString>("sleutel");       // the new sheet's key; empty: none
+    QTest::addColumn<QString>("verslag");
+    QTest::newRow("reprint without the box") << false << false << QStringList{"blad.pdf"} << ""
+        << "Het werkblad staat in '%1/blad.pdf'; de oplossingen van het vorige blad, "
+           "'%1/blad-oplossingen.pdf', zijn verwijderd.";
+    QTest::newRow("another sheet's key, reprint with the box")
+        << true << true << QStringList{"blad-oplossingen-2.pdf", "blad-oplossingen.pdf", "blad.pdf"}
+        << "blad-oplossingen-2.pdf"
+        << "Het werkblad staat in '%1/blad.pdf', de oplossingen in '%1/blad-oplossingen-2.pdf'.";
+    QTest::newRow("another sheet's key, reprint without the box")
+        << true << false << QStringList{"blad-oplossingen.pdf", "blad.pdf"} << ""
+        << "Het werkblad staat in '%1/blad.pdf'; de oplossingen van het vorige blad, "
+           "'%1/blad-oplossingen-2.pdf', zijn verwijderd.";
+}
+
+// A sheet printed with its key, then printed again over it: the key beside
+// the new sheet is its own or there is none, and another sheet's key is
+// never touched.
+void TstAfdrukken::sleutelNaastBlad()
+{
+    QFETCH(bool, anderBlad);
+    QFETCH(bool, weerOplossingen);
+    QFETCH(QStringList, daarna);
+    QFETCH(QString, sleutel);
+    QFETCH(QString, verslag);
+    QTemporaryDir map;
+    if (anderBlad) {
+        Schrijf(map.filePath("blad-oplossingen.pdf"), "de sleutel van een ander blad");
+        QFile ander(map.filePath("blad-oplossingen.pdf"));
+        QVERIFY(ander.open(QIODevice::Append));
+        QVERIFY(ander.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
+    Dialoogwachter wachter;
+    wachter.Pdf = map.filePath("blad.pdf");
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintMetOplossingen(v));
+    QTRY_COMPARE(wachter.PrinterSetups, 1);
+    QTRY_COMPARE(Inhoudsopgave(map.path()).size(), anderBlad ? 3 : 2);
+    v.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(v.form()));
+    QVERIFY(PrintVia(v, weerOplossingen));
+    QTRY_COMPARE(wachter.PrinterSetups, 2);
+    QTRY_COMPARE(v.zoek<QTextEdit>(Naam::Help)->toPlainText(), verslag.arg(map.path()));
+    QCOMPARE(wachter.Foutmeldingen, QStringList());
+    QCOMPARE(Inhoudsopgave(map.path()), daarna);
+    if (anderBlad)
+        QCOMPARE(Inhoud(map.filePath("blad-oplossingen.pdf")), QByteArray("de sleutel van een ander blad"));
+    if (!sleutel.isEmpty()) {
+        const QList<QStringList> blad = Sommen(map.filePath("blad.pdf"));
+        const QList<QStringList> oplossingen = Sommen(map.filePath(sleutel));
+        QCOMPARE(blad.size(), 40);
+        QCOMPARE(oplossingen.size(), 40);
+        for (qsizetype i = 0; i < 40; ++i)
+            QCOMPARE(oplossingen[i].mid(0, 2), blad[i].mid(0, 2));
+    }
+}
+
+// The printer setup confirmed with its OK button on a link to a file that is
+// not there yet: the sheet goes to the link's final target, the link stays,
+// and no empty file is left anywhere.
+void TstAfdrukken::linkNaarNieuwBestand()
+{
+    QTemporaryDir map;
+    QVERIFY(QDir(map.path()).mkdir("gedeeld"));
+    QVERIFY(QFile::link("gedeeld/week3.pdf", map.filePath("werkblad.pdf")));
+    Dialoogwachter wachter;
+    wachter.MetOK = true;
+    wachter.Pdf = map.filePath("werkblad.pdf");
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintVia(v, false));
+    QTRY_COMPARE(wachter.PrinterSetups, 1);
+    QTRY_VERIFY(Tekstregels(map.filePath("gedeeld/week3.pdf")).contains("Punten :"));
+    QCOMPARE(wachter.Foutmeldingen, QStringList());
+    QCOMPARE(Inhoudsopgave(map.path()), (QStringList{"gedeeld", "werkblad.pdf -> week3.pdf"}));
+    QCOMPARE(Inhoudsopgave(map.filePath("gedeeld")), QStringList{"week3.pdf"});
 }
 
 // A file the user may write in a folder where they may not make files: the

@@ -5,6 +5,7 @@
 
 #include "dialoogwachter.h"
 #include "pdfhulp.h"
+#include "opdrachtwacht.h"
 #include "venster.h"
 
 #include <QComboBox>
@@ -53,6 +54,20 @@ QList<int> Opdrachten(const QString& wachtrij, const QString& stand)
         nummers << t.next().captured(1).toInt();
     std::sort(nummers.begin(), nummers.end());
     return nummers;
+}
+
+// A colleague's job of one short text on the queue, with lp's options; its
+// number, or 0.
+int Collega(const QString& wachtrij, const QStringList& opties)
+{
+    QTemporaryFile brief;
+    if (!brief.open())
+        return 0;
+    brief.write("Een collega\n");
+    brief.close();
+    const QString uit = Uitvoer("lp", QStringList{"-d", wachtrij, "-t", "collega"} + opties + QStringList{brief.fileName()});
+    // "request id is Maalvink_Klas-12 (1 file(s))"
+    return uit.section('-', -1).section(' ', 0, 0).toInt();
 }
 
 // The print system's cupsd, which the fixture started.
@@ -104,6 +119,9 @@ public:
     // Runs once the setup has taken the choices, before the print step.
     std::function<void()> NaAccepteren;
     int Exemplaren = 1;
+    // The button pressed in a question box (by its text), and the questions.
+    QString Antwoord;
+    QStringList Vragen;
     QStringList Foutmeldingen;
     QStringList Keuzes;
     bool Gekozen = false;
@@ -116,6 +134,15 @@ private:
     {
         QWidget* modaal = QApplication::activeModalWidget();
         if (auto* doos = qobject_cast<QMessageBox*>(modaal)) {
+            if (doos->icon() == QMessageBox::Question) {
+                Vragen << doos->text();
+                qInfo("question: %s", qPrintable(doos->text()));
+                for (QAbstractButton* knop : doos->buttons()) {
+                    if (knop->text() == Antwoord)
+                        return knop->click();
+                }
+                QFAIL(qPrintable("no button " + Antwoord));
+            }
             if (doos->icon() == QMessageBox::Critical) {
                 Foutmeldingen << doos->text();
                 qInfo("error box: %s", qPrintable(doos->text()));
@@ -161,6 +188,15 @@ private slots:
     void wachtrijNeemtNiets();
     void netwerkprinter_data();
     void netwerkprinter();
+    void elkeOpdrachtGevolgd_data();
+    void elkeOpdrachtGevolgd();
+    void dienstHangt_data();
+    void dienstHangt();
+    void sluitenNaPrinten_data();
+    void sluitenNaPrinten();
+    void bestandOnthouden();
+    void wachtenIsGeenFout_data();
+    void wachtenIsGeenFout();
     void klassenset();
     void klassensetMetCodes();
 
@@ -221,7 +257,9 @@ void TstPrintsysteem::wachtrijNeemtNiets_data()
     QTest::addColumn<QString>("wachtrij");
     QTest::addColumn<QString>("terwijlOpen");   // what happens while the printer setup is open
     QTest::addColumn<QString>("reden");
-    QTest::newRow("refusing queue") << "Maalvink_Weiger" << "" << "De printer 'Maalvink_Weiger' neemt geen opdrachten aan";
+    // With the reason the queue was given (cupsreject -r).
+    QTest::newRow("refusing queue") << "Maalvink_Weiger" << ""
+                                    << "De printer 'Maalvink_Weiger' neemt geen opdrachten aan: Proef: weigert";
     QTest::newRow("refused while open") << "Maalvink_Wissel" << "cupsreject"
                                         << "De printer 'Maalvink_Wissel' neemt geen opdrachten aan";
     QTest::newRow("deleted while open") << "Maalvink_Wissel" << "lpadmin -x"
@@ -272,6 +310,8 @@ void TstPrintsysteem::wachtrijNeemtNiets()
     QVERIFY2(kiezer.Foutmeldingen.first().startsWith(reden), qPrintable(kiezer.Foutmeldingen.first()));
     QVERIFY(kiezer.Foutmeldingen.first().endsWith('.'));
     QVERIFY2(!kiezer.Foutmeldingen.first().endsWith(".."), qPrintable(kiezer.Foutmeldingen.first()));
+    // The help box says it too, instead of what it said before.
+    QCOMPARE(v.zoek<QTextEdit>(Naam::Help)->toPlainText(), kiezer.Foutmeldingen.first());
     QVERIFY(v.form()->Printstand().PrintKlaar);
     QVERIFY(!v.form()->Printstand().PrintGeannuleerd);
     if (terwijlOpen != "stop")
@@ -337,6 +377,246 @@ void TstPrintsysteem::netwerkprinter()
     // Neither sheet waits to print later: both jobs were cancelled.
     for (const int opdracht : nu.mid(nu.size() - 2))
         QTRY_COMPARE(Opdrachtwaarde(opdracht, "job-state"), QString::number(IPP_JSTATE_CANCELED));
+}
+
+void TstPrintsysteem::elkeOpdrachtGevolgd_data()
+{
+    QTest::addColumn<int>("afdrukken");   // prints one right after the other
+    QTest::addColumn<int>("collegas");    // other people's jobs ahead on the queue
+    QTest::addColumn<int>("uitNaMs");     // the printer is switched off this long after the last print
+    QTest::newRow("second print at once") << 2 << 0 << 0;
+    // ippeveprinter takes 5 to 15 s a job: behind fourteen, ours still wait after a minute.
+    QTest::newRow("long queue, off after 62 s") << 1 << 14 << 62000;
+}
+
+// Every job handed over is followed to its end: the printer switched off
+// later is said, and every job of ours that had not printed is cancelled,
+// the first print's as well as the second's, after a minute as at once.
+void TstPrintsysteem::elkeOpdrachtGevolgd()
+{
+    QFETCH(int, afdrukken);
+    QFETCH(int, collegas);
+    QFETCH(int, uitNaMs);
+    if (!HeeftNetwerkprinter())
+        QSKIP("ippeveprinter is not installed (cups-ipp-utils)");
+    const QString wachtrij = QStringLiteral("Maalvink_Klas");
+    Veranderd = true;
+    for (int i = 0; i < collegas; ++i)
+        QVERIFY(Collega(wachtrij, {}) > 0);
+    const QList<int> eerder = Opdrachten(wachtrij, "all");
+    Wachtrijkiezer kiezer(wachtrij);
+    Venster v;
+    QVERIFY(v.toon());
+    for (int afdruk = 1; afdruk <= afdrukken; ++afdruk) {
+        if (afdruk > 1) {
+            v.form()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(v.form()));
+        }
+        kiezer.Gekozen = false;
+        QVERIFY(PrintMetOplossingen(v));
+        QTRY_VERIFY(kiezer.Gekozen);
+        QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 2 * afdruk);
+    }
+    const QList<int> onze = Opdrachten(wachtrij, "all").mid(eerder.size());
+    QTest::qWait(uitNaMs);
+    QCOMPARE(kiezer.Foutmeldingen, QStringList());
+    QVERIFY(Systeem("ipp-stop"));
+    QTRY_COMPARE_WITH_TIMEOUT(kiezer.Foutmeldingen.size(), 1, 20000);
+    const QString melding = kiezer.Foutmeldingen.first();
+    QVERIFY2(melding.startsWith("De printer 'Maalvink_Klas' is niet te bereiken"), qPrintable(melding));
+    QVERIFY2(melding.contains("; wat nog niet gedrukt was, is geannuleerd"), qPrintable(melding));
+    // None waits to print later: each has printed or is cancelled.
+    const QStringList afgelopen{QString::number(IPP_JSTATE_CANCELED), QString::number(IPP_JSTATE_COMPLETED)};
+    for (const int opdracht : onze)
+        QTRY_VERIFY2(afgelopen.contains(Opdrachtwaarde(opdracht, "job-state")),
+                     qPrintable(QStringLiteral("job %1: %2").arg(opdracht).arg(Opdrachtwaarde(opdracht, "job-state"))));
+    QCOMPARE(Opdrachtwaarde(onze.last(), "job-state"), QString::number(IPP_JSTATE_CANCELED));
+}
+
+void TstPrintsysteem::dienstHangt_data()
+{
+    QTest::addColumn<QString>("wanneer");   // when cupsd stops answering
+    QTest::addColumn<QString>("reden");
+    QTest::newRow("before the printer setup") << "before" << "De afdrukdienst (CUPS) op '";
+    QTest::newRow("while the setup is open") << "open" << "De afdrukdienst (CUPS) op '";
+    QTest::newRow("after the jobs were sent") << "sent"
+        << "De afdrukdienst (CUPS) antwoordt niet meer; wat nog niet gedrukt was, wordt geannuleerd zodra hij weer antwoordt";
+}
+
+// cupsd stopped (SIGSTOP) at each step of a print: a box within seconds,
+// the window's events go on, and nothing prints later that was not said.
+void TstPrintsysteem::dienstHangt()
+{
+    QFETCH(QString, wanneer);
+    QFETCH(QString, reden);
+    if (!HeeftNetwerkprinter())
+        QSKIP("ippeveprinter is not installed (cups-ipp-utils)");
+    const QString wachtrij = QStringLiteral("Maalvink_Klas");
+    const pid_t cupsd = Cupsd();
+    QVERIFY(cupsd > 0);
+    Veranderd = true;
+    const QList<int> eerder = Opdrachten(wachtrij, "all");
+    QElapsedTimer duur;
+    const auto stop = [&] {
+        QVERIFY(::kill(cupsd, SIGSTOP) == 0);
+        duur.start();
+    };
+    Wachtrijkiezer kiezer(wachtrij);
+    if (wanneer == "open")
+        kiezer.TerwijlOpen = stop;
+    Venster v;
+    QVERIFY(v.toon());
+    if (wanneer == "before")
+        stop();
+    QVERIFY(PrintMetOplossingen(v));
+    if (wanneer == "sent") {
+        QTRY_VERIFY(kiezer.Gekozen);
+        QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 2);
+        stop();
+    }
+    // The window's own events go on while CUPS is silent.
+    QElapsedTimer tik;
+    tik.start();
+    qint64 langsteStilte = 0;
+    QTimer klok;
+    QObject::connect(&klok, &QTimer::timeout, [&] { langsteStilte = std::max(langsteStilte, tik.restart()); });
+    klok.start(50);
+    QTRY_COMPARE_WITH_TIMEOUT(kiezer.Foutmeldingen.size(), 1, 20000);
+    const qint64 totMelding = duur.elapsed();
+    ::kill(cupsd, SIGCONT);
+    QVERIFY2(totMelding < 10000, qPrintable(QString::number(totMelding)));
+    QVERIFY2(kiezer.Foutmeldingen.first().startsWith(reden), qPrintable(kiezer.Foutmeldingen.first()));
+    if (wanneer == "sent") {
+        QVERIFY2(langsteStilte < 2500, qPrintable(QString::number(langsteStilte)));
+        // As soon as CUPS answers again, what had not printed is cancelled.
+        const QList<int> onze = Opdrachten(wachtrij, "all").mid(eerder.size());
+        QCOMPARE(onze.size(), 2);
+        const QStringList afgelopen{QString::number(IPP_JSTATE_CANCELED), QString::number(IPP_JSTATE_COMPLETED)};
+        for (const int opdracht : onze)
+            QTRY_VERIFY(afgelopen.contains(Opdrachtwaarde(opdracht, "job-state")));
+        QCOMPARE(Opdrachtwaarde(onze.last(), "job-state"), QString::number(IPP_JSTATE_CANCELED));
+    } else {
+        QCOMPARE(Opdrachten(wachtrij, "all"), eerder);
+    }
+}
+
+void TstPrintsysteem::sluitenNaPrinten_data()
+{
+    QTest::addColumn<QString>("antwoord");
+    QTest::addColumn<bool>("gesloten");
+    QTest::addColumn<int>("stand");   // of the key's job in the end
+    QTest::newRow("cancel and close") << "&Annuleren en sluiten" << true << int(IPP_JSTATE_CANCELED);
+    QTest::newRow("let them print and close") << "&Laten printen en sluiten" << true << int(IPP_JSTATE_COMPLETED);
+    // Back in the program, the jobs are still followed: the printer switched off is said.
+    QTest::newRow("back") << "&Terug" << false << int(IPP_JSTATE_CANCELED);
+}
+
+// Closing the window right after printing to the network printer asks what
+// becomes of the jobs that have not printed; only the teacher's choice lets
+// them print unwatched.
+void TstPrintsysteem::sluitenNaPrinten()
+{
+    QFETCH(QString, antwoord);
+    QFETCH(bool, gesloten);
+    QFETCH(int, stand);
+    if (!HeeftNetwerkprinter())
+        QSKIP("ippeveprinter is not installed (cups-ipp-utils)");
+    const QString wachtrij = QStringLiteral("Maalvink_Klas");
+    const QList<int> eerder = Opdrachten(wachtrij, "all");
+    Wachtrijkiezer kiezer(wachtrij);
+    kiezer.Antwoord = antwoord;
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintMetOplossingen(v));
+    QTRY_VERIFY(kiezer.Gekozen);
+    QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 2);
+    const QList<int> onze = Opdrachten(wachtrij, "all").mid(eerder.size());
+    v.form()->close();
+    QCOMPARE(kiezer.Vragen, QStringList{"Er zijn nog 2 afdrukopdrachten die niet gedrukt zijn."});
+    QCOMPARE(v.form()->isVisible(), !gesloten);
+    if (!gesloten) {
+        Veranderd = true;
+        QVERIFY(Systeem("ipp-stop"));
+        QTRY_COMPARE_WITH_TIMEOUT(kiezer.Foutmeldingen.size(), 1, 20000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Opdrachtwaarde(onze.last(), "job-state"), QString::number(stand), 60000);
+}
+
+// A file chosen in the printer setup is what it offers the next time, as a
+// queue is, although the print system has queues.
+void TstPrintsysteem::bestandOnthouden()
+{
+    QTemporaryDir map;
+    QVERIFY(map.isValid());
+    Dialoogwachter wachter;
+    wachter.Pdf = map.filePath("a.pdf");
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintMetOplossingen(v));
+    QTRY_VERIFY(QFile::exists(map.filePath("a-oplossingen.pdf")));
+
+    QString aangeboden;
+    QString bestand;
+    wachter.BijPrinterSetup = [&] {
+        auto* setup = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        auto* printers = setup->findChild<QComboBox*>(QStringLiteral("printers"));
+        aangeboden = printers->currentIndex() == printers->count() - 1 ? QStringLiteral("file") : printers->currentText();
+        bestand = setup->findChild<QLineEdit*>(QStringLiteral("filename"))->text();
+    };
+    wachter.Pdf = map.filePath("b.pdf");
+    v.form()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(v.form()));
+    QVERIFY(PrintMetOplossingen(v));
+    QTRY_VERIFY(QFile::exists(map.filePath("b-oplossingen.pdf")));
+    QCOMPARE(aangeboden, QStringLiteral("file"));
+    QCOMPARE(bestand, map.filePath("a.pdf"));
+    QCOMPARE(wachter.Foutmeldingen, QStringList());
+}
+
+void TstPrintsysteem::wachtenIsGeenFout_data()
+{
+    QTest::addColumn<QString>("hoe");
+    QTest::newRow("queue paused while the jobs wait") << "cupsdisable";
+    QTest::newRow("job held until a chosen time") << "lp -H";
+}
+
+// A queue paused while the program follows its jobs keeps them, as one
+// paused before the print does; a job held until a chosen time (Qt's
+// scheduled printing) waits for it. Neither is cancelled or reported.
+void TstPrintsysteem::wachtenIsGeenFout()
+{
+    QFETCH(QString, hoe);
+    if (!HeeftNetwerkprinter())
+        QSKIP("ippeveprinter is not installed (cups-ipp-utils)");
+    const QString wachtrij = QStringLiteral("Maalvink_Klas");
+    Veranderd = true;
+    QStringList meldingen;
+    int opdracht = 0;
+    Opdrachtwacht wacht;
+    QObject::connect(&wacht, &Opdrachtwacht::mislukt, [&meldingen](const QString& reden) { meldingen << reden; });
+    if (hoe == "cupsdisable") {
+        const QList<int> eerder = Opdrachten(wachtrij, "all");
+        Wachtrijkiezer kiezer(wachtrij);
+        Venster v;
+        QVERIFY(v.toon());
+        QVERIFY(PrintMetOplossingen(v));
+        QTRY_VERIFY(kiezer.Gekozen);
+        QTRY_COMPARE(Opdrachten(wachtrij, "all").size(), eerder.size() + 2);
+        opdracht = Opdrachten(wachtrij, "all").last();
+        QVERIFY(Voer("cupsdisable", {wachtrij}));
+        QTest::qWait(5 * Opdrachtwacht::TussenpozeMs + 2000);
+        meldingen << kiezer.Foutmeldingen;
+    } else {
+        opdracht = Collega(wachtrij, {"-H", "indefinite"});
+        QVERIFY(opdracht > 0);
+        wacht.Volg(wachtrij, {opdracht});
+        QTest::qWait(5 * Opdrachtwacht::TussenpozeMs + 2000);
+        QVERIFY(wacht.Bezig());
+    }
+    QCOMPARE(meldingen, QStringList());
+    const QString stand = Opdrachtwaarde(opdracht, "job-state");
+    QVERIFY2(stand != QString::number(IPP_JSTATE_CANCELED) && stand != QString::number(IPP_JSTATE_ABORTED),
+             qPrintable(stand));
 }
 
 // A class set: thirty worksheets and one key. The next print starts from

@@ -292,12 +292,17 @@ void TForm1::resizeEvent(QResizeEvent* gebeurtenis)
 
 // The close box ends the program, except while the print dialog has shut
 // the window off: then it does nothing, as every other click on the window,
-// and the dialog keeps the focus.
+// and the dialog keeps the focus. With print jobs not yet printed the
+// teacher decides what becomes of them first.
 void TForm1::closeEvent(QCloseEvent* gebeurtenis)
 {
     if (!isEnabled()) {
         gebeurtenis->ignore();
         Werkbladdeel->ActiveerDialoog();
+        return;
+    }
+    if (!Werkbladdeel->MagSluiten()) {
+        gebeurtenis->ignore();
         return;
     }
     gebeurtenis->accept();

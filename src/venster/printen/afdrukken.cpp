@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -21,6 +22,7 @@
 
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -38,6 +40,25 @@ void Faal(const QString& reden, const QString& platform)
     while (woorden.endsWith(QLatin1Char('.')))
         woorden.chop(1);
     throw AfdrukFout(NaarStd(woorden.isEmpty() ? reden : reden + QStringLiteral(": ") + woorden));
+}
+
+namespace {
+
+QString DienstZwijgt()
+{
+    return QStringLiteral("de afdrukdienst (CUPS) op '%1' antwoordt niet")
+        .arg(KorteNaam(QString::fromUtf8(Cups::cupsServer())));
+}
+
+} // namespace
+
+void ControleerDienst()
+{
+    if (!Cupsdienst::DienstAntwoordt()) {
+        QString zin = DienstZwijgt() + QStringLiteral("; er is niets gedrukt");
+        zin[0] = zin[0].toUpper();
+        Faal(zin);
+    }
 }
 
 namespace {
@@ -69,8 +90,7 @@ Cupsdienst::Printerstand ControleerWachtrij(const QString& naam)
     const auto stand = Cupsdienst::LeesPrinter(Cupsdienst::Wachtrij::Van(naam), antwoord);
     if (!stand) {
         if (antwoord.Onbereikbaar)
-            Faal(QStringLiteral("De printer '%1' is niet te bereiken: de afdrukdienst (CUPS) op '%2' antwoordt niet")
-                     .arg(KorteNaam(naam), KorteNaam(QString::fromUtf8(Cups::cupsServer()))));
+            Faal(QStringLiteral("De printer '%1' is niet te bereiken: ").arg(KorteNaam(naam)) + DienstZwijgt());
         Faal(QStringLiteral("De printer '%1' bestaat niet (meer)").arg(KorteNaam(naam)), antwoord.Fout);
     }
     if (!stand->NeemtAan)
@@ -259,29 +279,79 @@ Afdruk DrukDocumentenAf(const std::vector<const QTextDocument*>& documenten, QPr
     return afdruk;
 }
 
-QString OplossingenBestand(const QString& bestand, bool naastVervangen)
-{
-    const qsizetype naam = bestand.lastIndexOf(QLatin1Char('/')) + 1;
-    const qsizetype punt = bestand.lastIndexOf(QLatin1Char('.'));
-    const qsizetype einde = punt > naam ? punt : bestand.size();
-    const QString achtervoegsel = bestand.mid(einde);
-    // A name as long as the file system allows leaves no room for
-    // "-oplossingen": its stem gives way at the end.
-    QString stamnaam = bestand.mid(naam, einde - naam);
-    const auto tePlaats = [&] {
-        return QFile::encodeName(stamnaam + QStringLiteral("-oplossingen-99") + achtervoegsel).size() > NAME_MAX;
-    };
-    while (!stamnaam.isEmpty() && tePlaats()) {
-        stamnaam.chop(1);
-        if (!stamnaam.isEmpty() && stamnaam.back().isHighSurrogate())
+namespace {
+
+// The names a key beside a file may have: "werkblad-oplossingen.pdf", then
+// "-2", "-3" and so on. A stem too long for the file system is cut.
+class Sleutelnamen {
+public:
+    explicit Sleutelnamen(const QString& bestand)
+    {
+        const qsizetype naam = bestand.lastIndexOf(QLatin1Char('/')) + 1;
+        const qsizetype punt = bestand.lastIndexOf(QLatin1Char('.'));
+        const qsizetype einde = punt > naam ? punt : bestand.size();
+        Achtervoegsel = bestand.mid(einde);
+        // A name as long as the file system allows leaves no room for
+        // "-oplossingen": its stem gives way at the end.
+        QString stamnaam = bestand.mid(naam, einde - naam);
+        const auto tePlaats = [&] {
+            return QFile::encodeName(stamnaam + QStringLiteral("-oplossingen-99") + Achtervoegsel).size() > NAME_MAX;
+        };
+        while (!stamnaam.isEmpty() && tePlaats()) {
             stamnaam.chop(1);
+            if (!stamnaam.isEmpty() && stamnaam.back().isHighSurrogate())
+                stamnaam.chop(1);
+        }
+        Stam = bestand.left(naam) + stamnaam + QStringLiteral("-oplossingen");
     }
-    const QString stam = bestand.left(naam) + stamnaam + QStringLiteral("-oplossingen");
-    QString kandidaat = stam + achtervoegsel;
-    // The key beside a sheet that was just replaced is that sheet's key.
-    if (naastVervangen && !QFileInfo(EindDoel(kandidaat)).isDir())
-        return kandidaat;
-    for (int volgnummer = 2; QFileInfo::exists(kandidaat) || QFileInfo(kandidaat).isSymLink(); ++volgnummer)
-        kandidaat = stam + QLatin1Char('-') + QString::number(volgnummer) + achtervoegsel;
-    return kandidaat;
+
+    QString Naam(int volgnummer) const
+    {
+        return volgnummer <= 1 ? Stam + Achtervoegsel
+                               : Stam + QLatin1Char('-') + QString::number(volgnummer) + Achtervoegsel;
+    }
+
+    static constexpr int Hoogste = 99;
+
+private:
+    QString Stam;
+    QString Achtervoegsel;
+};
+
+bool Bezet(const QString& naam)
+{
+    return QFileInfo::exists(naam) || QFileInfo(naam).isSymLink();
+}
+
+} // namespace
+
+QString OplossingenBestand(const QString& bestand)
+{
+    const Sleutelnamen namen(bestand);
+    int volgnummer = 1;
+    while (Bezet(namen.Naam(volgnummer)))
+        ++volgnummer;
+    return namen.Naam(volgnummer);
+}
+
+QString SleutelVan(const QString& bestand)
+{
+    const QFileInfo blad(bestand);
+    if (!blad.isFile())
+        return {};
+    const QDateTime geschreven = blad.lastModified();
+    const Sleutelnamen namen(bestand);
+    QString sleutel;
+    qint64 kortst = std::numeric_limits<qint64>::max();
+    for (int volgnummer = 1; volgnummer <= Sleutelnamen::Hoogste; ++volgnummer) {
+        const QFileInfo kandidaat(namen.Naam(volgnummer));
+        if (!kandidaat.isFile())
+            continue;
+        const qint64 na = geschreven.msecsTo(kandidaat.lastModified());
+        if (na >= 0 && na <= SleutelNaMs && na < kortst) {
+            kortst = na;
+            sleutel = kandidaat.filePath();
+        }
+    }
+    return sleutel;
 }

@@ -32,6 +32,10 @@ public:
 // without their full stop (the error box adds one).
 [[noreturn]] void Faal(const QString& reden, const QString& platform = {});
 
+// Throws AfdrukFout when the print service does not answer within a few
+// seconds: Qt's printer and print dialog would ask it without a limit.
+void ControleerDienst();
+
 // A long name shortened in the middle, for a message.
 QString KorteNaam(const QString& naam);
 
@@ -41,6 +45,7 @@ struct Afdruk {
     QList<int> Opdrachten;     // its jobs that the print made
     bool Gepauzeerd = false;   // the queue was paused: the jobs wait
     QString Bestand;           // the file written, as named
+    QString Verwijderd;        // a key that no longer belonged to its sheet, removed
 };
 
 // Prints the document as one job over the whole printable area of the
@@ -59,10 +64,16 @@ Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool opE
 Afdruk DrukDocumentenAf(const std::vector<const QTextDocument*>& documenten, QPrinter& printer,
                         bool opEenPagina = false);
 
-// Where the solutions go when the sheets are printed to a file: a free name
-// beside it, so that no file is replaced that nobody named. "werkblad.pdf"
-// gives "werkblad-oplossingen.pdf", or when that exists
-// "werkblad-oplossingen-2.pdf", "-3" and so on. naastVervangen: the
-// worksheet replaced an earlier one, and its key replaces that one's key,
-// "werkblad-oplossingen.pdf". A stem too long for the file system is cut.
-QString OplossingenBestand(const QString& bestand, bool naastVervangen = false);
+// Where the solutions go when the sheets are printed to a file and the sheet
+// had no key yet: a free name beside it, so that no file is replaced that
+// nobody named. "werkblad.pdf" gives "werkblad-oplossingen.pdf", or when
+// that exists "werkblad-oplossingen-2.pdf", "-3" and so on. A stem too long
+// for the file system is cut.
+QString OplossingenBestand(const QString& bestand);
+
+// The key printed with the sheet in bestand: of the names above, the file
+// written soonest after the sheet, and at most SleutelNaMs after it (a key
+// is written right after its sheet). Empty when there is none: the sheet is not there, was
+// printed without a key, or what lies beside it belongs to another sheet.
+QString SleutelVan(const QString& bestand);
+inline constexpr qint64 SleutelNaMs = 120000;

@@ -5,10 +5,6 @@
 #include <QUrl>
 
 
-#include <chrono>
-#include <future>
-#include <memory>
-#include <thread>
 
 namespace Cupsdienst {
 
@@ -17,7 +13,7 @@ namespace {
 // A service that accepts the connection and then says nothing would block
 // libcups's default connection without end.
 constexpr int VerbindMs = 3000;
-constexpr double AntwoordS = 5.0;
+constexpr int AntwoordS = 5;
 
 struct Sluiter {
     void operator()(http_t* verbinding) const { Cups::httpClose(verbinding); }
@@ -65,30 +61,52 @@ std::optional<Printerstand> VraagPrinter(const Wachtrij& wachtrij, Antwoord& ant
 
 } // namespace
 
-// libcups does not always keep to the connection's timeout (a service that
-// took the connection and stopped): the question is asked on a thread of its
-// own, and given up after a bounded wait.
 std::optional<Printerstand> LeesPrinter(const Wachtrij& wachtrij, Antwoord& antwoord)
 {
     using Uitkomst = std::pair<std::optional<Printerstand>, Antwoord>;
-    auto taak = std::make_shared<std::packaged_task<Uitkomst()>>([wachtrij] {
+    auto klaar = MetTijdslimiet(std::chrono::milliseconds(VerbindMs) + std::chrono::seconds(AntwoordS), [wachtrij] {
         Antwoord eigen;
         auto stand = VraagPrinter(wachtrij, eigen);
         return Uitkomst{std::move(stand), eigen};
     });
-    std::future<Uitkomst> uitkomst = taak->get_future();
-    std::thread([taak] { (*taak)(); }).detach();
-    if (uitkomst.wait_for(std::chrono::milliseconds(VerbindMs) + std::chrono::duration<double>(AntwoordS))
-        != std::future_status::ready) {
+    if (!klaar) {
         antwoord = {QStringLiteral("geen antwoord"), true};
         return std::nullopt;
     }
-    Uitkomst klaar = uitkomst.get();
-    antwoord = klaar.second;
-    return klaar.first;
+    antwoord = klaar->second;
+    return klaar->first;
+}
+
+bool DienstAntwoordt()
+{
+    // A service at work answers in a moment; Qt would wait a minute or more.
+    constexpr std::chrono::seconds Limiet(3);
+    return MetTijdslimiet(Limiet, [] {
+               const Verbinding verbinding = Verbind();
+               if (!verbinding)
+                   return true;
+               ipp_t* antwoord = Cups::cupsDoRequest(verbinding.get(), Cups::ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+               Cups::ippDelete(antwoord);
+               return Cups::httpError(verbinding.get()) != ETIMEDOUT;
+           }).value_or(false);
 }
 
 namespace {
+
+// The queue's state message, which holds the reason it was given when it was
+// stopped or made to refuse jobs; the destination's options leave it out.
+QString Staatsbericht(http_t* verbinding, const QString& wachtrij)
+{
+    ipp_t* vraag = Cups::ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const QByteArray uri = QStringLiteral("ipp://localhost/printers/%1").arg(wachtrij).toUtf8();
+    Cups::ippAddString(vraag, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    Cups::ippAddString(vraag, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                       "printer-state-message");
+    ipp_t* antwoord = Cups::cupsDoRequest(verbinding, vraag, "/");
+    const QString bericht = antwoord ? Waarden(antwoord, "printer-state-message") : QString();
+    Cups::ippDelete(antwoord);
+    return bericht;
+}
 
 std::optional<Printerstand> VraagPrinter(const Wachtrij& wachtrij, Antwoord& antwoord)
 {
@@ -117,6 +135,8 @@ std::optional<Printerstand> VraagPrinter(const Wachtrij& wachtrij, Antwoord& ant
     stand.NeemtAan = optie("printer-is-accepting-jobs") != QLatin1String("false");
     stand.Gepauzeerd = optie("printer-state") == QLatin1String("5");
     stand.Bericht = optie("printer-state-message");
+    if (stand.Bericht.isEmpty() && (!stand.NeemtAan || stand.Gepauzeerd))
+        stand.Bericht = Staatsbericht(verbinding.get(), wachtrij.Naam);
     stand.Redenen = optie("printer-state-reasons");
     stand.Apparaat = optie("device-uri");
     Cups::cupsFreeDests(1, bestemming);
@@ -189,11 +209,16 @@ Opdrachtstand LeesOpdracht(int opdracht)
     return stand;
 }
 
-void Annuleer(const QString& wachtrij, int opdracht)
+bool Annuleer(const QString& wachtrij, int opdracht)
 {
     const Verbinding verbinding = Verbind();
-    if (verbinding)
+    if (!verbinding)
+        return false;
+    const ipp_status_t status =
         Cups::cupsCancelJob2(verbinding.get(), wachtrij.toUtf8().constData(), opdracht, 0);
+    // A job that has printed, or is gone, cannot be cancelled and need not be.
+    return status < IPP_STATUS_ERROR_BAD_REQUEST || status == IPP_STATUS_ERROR_NOT_POSSIBLE
+        || status == IPP_STATUS_ERROR_NOT_FOUND;
 }
 
 bool ApparaatBereikbaar(const QString& apparaat)

@@ -6,9 +6,36 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
+#include <future>
+#include <memory>
 #include <optional>
+#include <thread>
+#include <type_traits>
 
 namespace Cupsdienst {
+
+// libcups does not always keep to a connection's timeout (a service that
+// took the connection and stopped): runs taak on a thread of its own and
+// waits for it at most limiet. nullopt when it did not finish in time; the
+// thread then ends on its own, later.
+template <typename Taak>
+auto MetTijdslimiet(std::chrono::milliseconds limiet, Taak taak) -> std::optional<std::invoke_result_t<Taak>>
+{
+    using Uitkomst = std::invoke_result_t<Taak>;
+    auto werk = std::make_shared<std::packaged_task<Uitkomst()>>(std::move(taak));
+    std::future<Uitkomst> uitkomst = werk->get_future();
+    std::thread([werk] { (*werk)(); }).detach();
+    if (uitkomst.wait_for(limiet) != std::future_status::ready)
+        return std::nullopt;
+    return uitkomst.get();
+}
+
+// Whether the service answers a plain question within a few seconds. Qt's
+// print dialog and printer ask it without a time limit, on the window's
+// thread. True too where no service runs at all: the connection is refused
+// at once, and Qt's questions fail as fast.
+bool DienstAntwoordt();
 
 // A queue as Qt's print dialog names it: "Klas7", or "Klas7/dubbel" for an
 // instance of it with options of its own.
@@ -52,7 +79,9 @@ struct Opdrachtstand {
 };
 
 Opdrachtstand LeesOpdracht(int opdracht);
-void Annuleer(const QString& wachtrij, int opdracht);
+// Whether the job is cancelled now or had already ended; false when the
+// service did not answer.
+bool Annuleer(const QString& wachtrij, int opdracht);
 
 // Whether the device behind a network queue answers on its port (ipp, ipps,
 // http, https, socket); true for other devices, which CUPS reaches itself.

@@ -2,8 +2,10 @@
 #include "werkblad.h"
 
 #include "afdrukken.h"
+#include "bestandsuitvoer.h"
 #include "bladtrekking.h"
 #include "controle.h"
+#include "cupsdienst.h"
 #include "foutpoort.h"
 #include "getallen.h"
 #include "oefenblad.h"
@@ -11,10 +13,15 @@
 #include "besturingsfabriek.h"
 #include "vormgeving.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
@@ -78,6 +85,65 @@ public:
     }
 };
 
+// Qt's dialog sets its printer to a queue as it builds its list, so a file
+// chosen last time is not what it offers by itself: the file entry (the
+// last of the list) and that file's name are chosen once the dialog shows.
+class Bestandskeuze : public QObject {
+public:
+    Bestandskeuze(QPrintDialog& dialoog, QString bestand) : Bestand(std::move(bestand))
+    {
+        if (!Bestand.isEmpty())
+            dialoog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override
+    {
+        if (gebeurtenis->type() != QEvent::Show)
+            return false;
+        object->removeEventFilter(this);
+        auto* printers = object->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* naam = object->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (printers && naam && printers->count() > 0) {
+            printers->setCurrentIndex(printers->count() - 1);
+            naam->setText(Bestand);
+        }
+        return false;
+    }
+
+private:
+    QString Bestand;
+};
+
+// Qt's print dialog asks CUPS without a time limit when it is accepted: a
+// service that has stopped answering since the dialog opened is refused.
+class Printerkeuze : public QPrintDialog {
+public:
+    Printerkeuze(QPrinter* printer, QWidget* ouder) : QPrintDialog(printer, ouder)
+    {
+        // Qt checks a file name by opening it and removes what it made: through
+        // a link to a file not yet there, that leaves the new, empty file and
+        // removes the link. The link's final target is checked instead.
+        auto* knoppen = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        auto* naam = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!knoppen || !naam || !disconnect(knoppen, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
+            return;
+        connect(knoppen, &QDialogButtonBox::accepted, this, [this, naam] {
+            if (naam->isEnabled() && QFileInfo(naam->text()).isSymLink())
+                Foutpoort::Veilig(this, [naam] { naam->setText(EindDoel(naam->text())); });
+            QMetaObject::invokeMethod(this, "_q_checkFields");
+        });
+    }
+    bool DienstZweeg = false;
+
+    void accept() override
+    {
+        if (Cupsdienst::DienstAntwoordt())
+            return QPrintDialog::accept();
+        DienstZweeg = true;
+        reject();
+    }
+};
+
 // A screen reader names Qt's printer list by its label ("Naam:") and does
 // not say which printer is chosen: the label's spoken name says it. (Qt
 // gives the list itself no name of its own on this platform.)
@@ -128,6 +194,38 @@ void Werkblad::Verbind()
     });
 }
 
+bool Werkblad::MagSluiten()
+{
+    const qsizetype open = Wacht.AantalOpen();
+    if (open == 0)
+        return true;
+    QMessageBox vraag(QMessageBox::Question, Venster->windowTitle(),
+                      open == 1 ? QStringLiteral("Er is nog een afdrukopdracht die niet gedrukt is.")
+                                : QStringLiteral("Er zijn nog %1 afdrukopdrachten die niet gedrukt zijn.").arg(open),
+                      QMessageBox::NoButton, Venster);
+    vraag.setInformativeText(QStringLiteral(
+        "Annuleren: wat nog niet gedrukt is, wordt niet meer gedrukt. Laten printen: de printer drukt het na het "
+        "sluiten, zonder dat dit programma nog meldt of dat lukt."));
+    QPushButton* annuleren = vraag.addButton(QStringLiteral("&Annuleren en sluiten"), QMessageBox::DestructiveRole);
+    QPushButton* laten = vraag.addButton(QStringLiteral("&Laten printen en sluiten"), QMessageBox::AcceptRole);
+    QPushButton* terug = vraag.addButton(QStringLiteral("&Terug"), QMessageBox::RejectRole);
+    // Enter and Escape decide nothing: the jobs stay watched.
+    vraag.setDefaultButton(terug);
+    vraag.setEscapeButton(terug);
+    vraag.exec();
+    if (vraag.clickedButton() == laten)
+        return true;
+    if (vraag.clickedButton() != annuleren)
+        return false;
+    if (Wacht.AnnuleerAlles())
+        return true;
+    Foutpoort::Veilig(Venster, [] {
+        Faal(QStringLiteral("De afdrukdienst (CUPS) antwoordt niet: wat nog niet gedrukt is, kon niet worden "
+                            "geannuleerd; het programma blijft open"));
+    });
+    return false;
+}
+
 bool Werkblad::DialoogOpen() const
 {
     return PrintDialoog && PrintDialoog->IsOpen();
@@ -153,17 +251,31 @@ void Werkblad::OpenPrintdialoog()
     PrintDialoog->activateWindow();
 }
 
+// A print that fails is said in the help box as well as in the error box,
+// so the box below never keeps an earlier print's success.
 void Werkblad::PrintSchriftelijkeOefening()
+{
+    try {
+        Print();
+    } catch (const AfdrukFout& fout) {
+        emit gemeld(QString::fromUtf8(fout.what()) + QLatin1Char('.'));
+        throw;
+    }
+}
+
+void Werkblad::Print()
 {
     if (!Overdracht.PrintKlaar || Overdracht.PrintGeannuleerd)
         return;
+    // Qt's printer and dialog ask CUPS on this thread without a time limit.
+    ControleerDienst();
     // The destination last used stays; the number of copies starts at one.
     if (!Printer)
         Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     Printer->setCopyCount(1);
     Printer->setFromTo(0, 0);
     Printer->setPrintRange(QPrinter::AllPages);
-    QPrintDialog printerSetup(Printer.get(), Venster);
+    Printerkeuze printerSetup(Printer.get(), Venster);
     printerSetup.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     // What the sheets honour: a page range or odd and even pages of a
     // one-page sheet would print a part of it, or nothing.
@@ -172,23 +284,29 @@ void Werkblad::PrintSchriftelijkeOefening()
     // Qt shows its widgets anew when the dialog opens and when another
     // printer is chosen.
     const Paginakeuzeverberger verberger(printerSetup);
+    const Bestandskeuze bestandskeuze(printerSetup, LaatsteBestand);
     NoemPrinterkeuze(printerSetup);
     Overdracht.PrintKlaar = printerSetup.exec() == QDialog::Accepted;
     // Without a window manager nobody hands the focus back once the setup
     // has closed; coming back from it is no activation.
     Venster->activateWindow();
+    if (printerSetup.DienstZweeg)
+        ControleerDienst();
     if (!Overdracht.PrintKlaar)
         return;
+    LaatsteBestand = Printer->outputFormat() == QPrinter::PdfFormat ? Printer->outputFileName() : QString();
 
     TrekBladen();
 
     const Wachtcursor wachten;
-    const QString bestand = Printer->outputFormat() == QPrinter::PdfFormat ? Printer->outputFileName() : QString();
-    // Printing over an earlier worksheet replaces its key as well, so the key
-    // beside a sheet is always that sheet's.
-    const QString oplossingen = bestand.isEmpty() || !Overdracht.PrintOplossingen
-        ? QString()
-        : OplossingenBestand(bestand, QFileInfo::exists(bestand));
+    const QString bestand = LaatsteBestand;
+    // The key beside a sheet is always that sheet's: the key printed with the
+    // sheet this print replaces is replaced as well, or removed when no key is
+    // printed now. A key of another sheet stays as it is.
+    const QString vorigeSleutel = bestand.isEmpty() ? QString() : SleutelVan(bestand);
+    const QString oplossingen = bestand.isEmpty() || !Overdracht.PrintOplossingen ? QString()
+        : vorigeSleutel.isEmpty()                                                 ? OplossingenBestand(bestand)
+                                                                                   : vorigeSleutel;
     const int exemplaren = Printer->copyCount();
     const Afdruk werkblad = DrukBlad(Blad::Werkblad, bestand);
     Afdruk sleutel;
@@ -198,8 +316,17 @@ void Werkblad::PrintSchriftelijkeOefening()
         sleutel = DrukBlad(Blad::Oplossingen, oplossingen);
     }
     Printer->setCopyCount(1);
+    if (!Overdracht.PrintOplossingen && !vorigeSleutel.isEmpty()) {
+        QFile vorige(vorigeSleutel);
+        if (!vorige.remove())
+            Faal(QStringLiteral("Het werkblad staat in '%1', maar de oplossingen van het vorige blad, '%2', konden "
+                                "niet worden verwijderd")
+                     .arg(KorteNaam(werkblad.Bestand), KorteNaam(vorigeSleutel)),
+                 vorige.errorString());
+        sleutel.Verwijderd = vorigeSleutel;
+    }
     if (!werkblad.Wachtrij.isEmpty())
-        Wacht.Volg(werkblad.Wachtrij, werkblad.Opdrachten + sleutel.Opdrachten, werkblad.Gepauzeerd);
+        Wacht.Volg(werkblad.Wachtrij, werkblad.Opdrachten + sleutel.Opdrachten);
     emit gemeld(Verslag(werkblad, sleutel, exemplaren));
 }
 
@@ -241,6 +368,9 @@ QString Werkblad::Verslag(const Afdruk& werkblad, const Afdruk& sleutel, int exe
                                  : QStringLiteral("Het werkblad staat in '%1'").arg(KorteNaam(werkblad.Bestand));
         if (metSleutel)
             zin += QStringLiteral(", de oplossingen in '%1'").arg(KorteNaam(sleutel.Bestand));
+        if (!sleutel.Verwijderd.isEmpty())
+            zin += QStringLiteral("; de oplossingen van het vorige blad, '%1', zijn verwijderd")
+                       .arg(KorteNaam(sleutel.Verwijderd));
         return zin + QLatin1Char('.');
     }
     QString zin;

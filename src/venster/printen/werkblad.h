@@ -38,6 +38,12 @@ public:
     // What a click on the printer picture does: opens the print dialog.
     void OpenPrintdialoog();
 
+    // Closing the program while jobs it handed over have not yet printed:
+    // asks the teacher whether to cancel them or let them print unwatched.
+    // False: the program stays open (the teacher went back, or CUPS did
+    // not answer the cancel, which has been said).
+    bool MagSluiten();
+
     bool DialoogOpen() const;
     void ActiveerDialoog();
     // What the print dialog last handed over, as the print step left it.
@@ -55,6 +61,7 @@ private:
     // ever for one sheet without a code; otherwise each from its code, and
     // row 1 shows the last sheet's last sum.
     void TrekBladen();
+    void Print();
     Afdruk DrukBlad(Blad blad, const QString& bestand);
     QString Verslag(const Afdruk& werkblad, const Afdruk& sleutel, int exemplaren) const;
 
@@ -67,5 +74,6 @@ private:
     std::vector<std::string> Bladcodes;   // one per sheet; empty strings: no code printed
     QPointer<TPrintDialoog1> PrintDialoog;
     std::unique_ptr<QPrinter> Printer;
+    QString LaatsteBestand;   // the file last chosen in the printer setup; empty: a queue
     Opdrachtwacht Wacht;
 };
