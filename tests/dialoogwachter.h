@@ -89,6 +89,16 @@ inline TPrintDialoog1* OpenPrintdialoog(const Venster& v)
     return QTest::qWaitForWindowActive(dialoog) ? dialoog : nullptr;
 }
 
+// The control named so in the main window, or in the print dialog opened
+// for it; nothing when the dialog does not open.
+inline const QWidget* BesturingIn(const Venster& v, const QString& naam, bool inDialoog)
+{
+    if (!inDialoog)
+        return v.zoek(naam);
+    TPrintDialoog1* dialoog = OpenPrintdialoog(v);
+    return dialoog ? dialoog->findChild<QWidget*>(naam) : nullptr;
+}
+
 // Works the dialog as the table says: "typ:TEXT", "wis", "tab", "spatie",
 // "enter", "escape", "ok", "cancel", "vink", "sluit" (the window system's
 // close).

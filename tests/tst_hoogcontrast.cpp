@@ -407,14 +407,7 @@ void TstHoogcontrast::tekstContrast()
     QCOMPARE(v.kontrol(1)->text(), QStringLiteral("GOED"));
     QCOMPARE(v.kontrol(2)->text(), QStringLiteral("FOUT"));
     Hoogcontrast::Zet(vorm);
-    const QWidget* widget = nullptr;
-    if (inDialoog) {
-        TPrintDialoog1* dialoog = OpenPrintdialoog(v);
-        QVERIFY(dialoog);
-        widget = dialoog->findChild<QWidget*>(naam);
-    } else {
-        widget = v.zoek(naam);
-    }
+    const QWidget* widget = BesturingIn(v, naam, inDialoog);
     QVERIFY(widget);
     const auto [tekst, achtergrond] = TekstEnAchtergrond(widget);
     const double verhouding = Contrast(tekst, achtergrond);

@@ -84,14 +84,7 @@ void TstThema::tekstLeesbaar()
     QFETCH(bool, inDialoog);
     Venster v;
     QVERIFY(v.toon());
-    const QWidget* widget = nullptr;
-    if (inDialoog) {
-        TPrintDialoog1* dialoog = OpenPrintdialoog(v);
-        QVERIFY(dialoog);
-        widget = dialoog->findChild<QWidget*>(naam);
-    } else {
-        widget = v.zoek(naam);
-    }
+    const QWidget* widget = BesturingIn(v, naam, inDialoog);
     QVERIFY(widget);
     const auto [tekst, achtergrond] = TekstEnAchtergrond(widget);
     const double verhouding = Contrast(tekst, achtergrond);
