@@ -48,10 +48,13 @@ class Oor : public QObject {
 public:
     explicit Oor(const Venster& v)
     {
-        connect(v.zoek<Melding>(Naam::Melding), &Melding::gezegd, this,
-                [this](const QString& tekst) { Laatste = tekst; });
+        connect(v.zoek<Melding>(Naam::Melding), &Melding::gezegd, this, [this](const QString& tekst) {
+            Laatste = tekst;
+            Alles << tekst;
+        });
     }
     QString Laatste;
+    QStringList Alles;
 };
 
 } // namespace
@@ -273,9 +276,15 @@ void TstUitspraak::instellingNaVerlaten()
     QVERIFY(v.toon());
     Oor oor(v);
     v.maakZichtbaar(veld);
-    oor.Laatste.clear();
+    oor.Alles.clear();
     v.instel(veld, invoer);
-    QTRY_COMPARE(oor.Laatste, gezegd);
+    QTRY_VERIFY2(oor.Alles.contains(gezegd), qPrintable(oor.Alles.join(QLatin1Char('|'))));
+    // A new sheet: the sum with the focus is said too, for a screen reader
+    // that took the focus there without a word.
+    if (gezegd.contains(QLatin1String("nieuwe reeks"))) {
+        const QString som = v.antwoord(1)->accessibleName() + '.';
+        QTRY_VERIFY2(oor.Alles.contains(som), qPrintable(oor.Alles.join(QLatin1Char('|'))));
+    }
 }
 
 // The click step empties the field; its name keeps the value in force, so

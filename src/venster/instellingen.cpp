@@ -376,8 +376,10 @@ void Instellingenpaneel::AanvaardInvoer(Getalveld& veld, bool afgewezen)
                 + invoer->text() + (afgetopt ? QStringLiteral(", het hoogste") : QString())
                 + (gewijzigd || timer ? QStringLiteral("; nieuwe reeks") : QString())
                 + (start ? QStringLiteral("; START met ") + Fabriek::Toetsnaam(Starttoets) : QString()) + '.');
-    if (gewijzigd || timer)
+    if (gewijzigd || timer) {
         emit gewijzigdeInstellingen();
+        emit focusOngemeld();
+    }
     if (timer)
         emit timerMinutenAanvaard(LeesGeheelGetal(NaarStd(invoer->text())));
 }

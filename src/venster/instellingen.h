@@ -54,8 +54,11 @@ signals:
     void invoerBevestigd();
     // What became of an entry or an option, in words for a screen reader.
     void gemeld(const QString& tekst);
-    // An option clicked with the mouse: the focus went to the box and back
-    // to where a screen reader still had it, which it then does not say.
+    // The focus may have come to som 1 unsaid: an option clicked with the
+    // mouse sent it to the box and back to where a screen reader still had
+    // it; a setting left with a new value refilled som 1 while the focus was
+    // on its way there, and a screen reader that saw its caret move first
+    // took the focus there silently.
     void focusOngemeld();
     // The printer picture was clicked: the print dialog is asked for.
     void printenGevraagd();
