@@ -29,6 +29,7 @@ private slots:
     void nieuwBladNoemtReeksEnPunten();
     void instellingNaVerlaten_data();
     void instellingNaVerlaten();
+    void somNietAlsDeFocusVerderIs();
     void instellingNoemtWaardeInKracht();
     void keuzeNaToets_data();
     void keuzeNaToets();
@@ -276,15 +277,28 @@ void TstUitspraak::instellingNaVerlaten()
     QVERIFY(v.toon());
     Oor oor(v);
     v.maakZichtbaar(veld);
-    oor.Alles.clear();
+    oor.Laatste.clear();
     v.instel(veld, invoer);
-    QTRY_VERIFY2(oor.Alles.contains(gezegd), qPrintable(oor.Alles.join(QLatin1Char('|'))));
-    // A new sheet: the sum with the focus is said too, for a screen reader
+    // A new sheet: the sum with the focus is named too, for a screen reader
     // that took the focus there without a word.
-    if (gezegd.contains(QLatin1String("nieuwe reeks"))) {
-        const QString som = v.antwoord(1)->accessibleName() + '.';
-        QTRY_VERIFY2(oor.Alles.contains(som), qPrintable(oor.Alles.join(QLatin1Char('|'))));
-    }
+    if (gezegd.contains(QLatin1String("nieuwe reeks")))
+        gezegd += QStringLiteral(" Nu in ") + v.antwoord(1)->accessibleName() + '.';
+    QTRY_COMPARE(oor.Laatste, gezegd);
+}
+
+// The sum is said for where the focus is: a pupil who moved on before it
+// came does not hear the sum left behind.
+void TstUitspraak::somNietAlsDeFocusVerderIs()
+{
+    Venster v;
+    QVERIFY(v.toon());
+    Oor oor(v);
+    v.instel(Naam::MaxTerm1, "5");
+    const QString som1 = v.antwoord(1)->accessibleName() + '.';
+    QTest::keyClick(v.antwoord(1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), v.antwoord(2));
+    QTRY_COMPARE(oor.Laatste, QStringLiteral("Max. vermenigvuldigtal is nu 5; nieuwe reeks."));
+    QVERIFY2(!oor.Alles.join(QLatin1Char('|')).contains(som1), qPrintable(oor.Alles.join(QLatin1Char('|'))));
 }
 
 // The click step empties the field; its name keeps the value in force, so

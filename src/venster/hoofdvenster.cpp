@@ -139,10 +139,9 @@ void TForm1::BouwVenster()
     // The sheet names itself as the focus enters it, but a screen reader
     // that is still busy with CONTROLEER (F2 and F3 in quick succession)
     // sees the focus come back to the same field and says nothing.
-    connect(Blad, &Oefenblad::volgendeOefening, Hulpdeel, &Hulp::MeldNaVloed);
+    connect(Blad, &Oefenblad::volgendeOefening, Hulpdeel, [this](const QString& tekst) { Hulpdeel->MeldNaVloed(tekst); });
     // Said once the flood of a new sheet is past (see below).
-    connect(Instellingen, &Instellingenpaneel::gemeld, Hulpdeel, [this](const QString& tekst) { Hulpdeel->MeldNaVloed(tekst); });
-    connect(Instellingen, &Instellingenpaneel::focusOngemeld, Hulpdeel, &Hulp::MeldFocusNaVloed);
+    connect(Instellingen, &Instellingenpaneel::gemeld, Hulpdeel, &Hulp::MeldNaVloed);
     connect(Wedstrijddeel, &Wedstrijd::gemeld, Hulpdeel, [this](const QString& tekst) { Hulpdeel->MeldNaVloed(tekst); });
     connect(Wedstrijddeel, &Wedstrijd::uitgesproken, Hulpdeel, &Hulp::Meld);
     // Locking the sheet sends a flood of state changes, and a screen reader

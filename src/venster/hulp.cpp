@@ -232,9 +232,13 @@ void Hulp::Bericht(const QString& tekst)
     MeldNaVloed(tekst);
 }
 
-void Hulp::MeldNaVloed(const QString& tekst)
+void Hulp::MeldNaVloed(const QString& tekst, bool focusErbij)
 {
-    QTimer::singleShot(NaVloed, this, [this, tekst] { MeldAlsActief(tekst); });
+    QPointer<QWidget> focus = focusErbij ? Venster->focusWidget() : nullptr;
+    QTimer::singleShot(NaVloed, this, [this, tekst, focus] {
+        const bool daar = focus && focus == Venster->focusWidget() && !focus->accessibleName().isEmpty();
+        MeldAlsActief(daar ? tekst + QStringLiteral(" Nu in ") + focus->accessibleName() + '.' : tekst);
+    });
 }
 
 // A screen reader drops what an inactive window says: while a message box
@@ -251,14 +255,6 @@ void Hulp::MeldAlsActief(const QString& tekst)
             return;
         wacht->deleteLater();
         Meld(tekst);
-    });
-}
-
-void Hulp::MeldFocusNaVloed()
-{
-    QTimer::singleShot(NaVloed, this, [this] {
-        if (const QWidget* focus = Venster->focusWidget(); focus && !focus->accessibleName().isEmpty())
-            Meld(focus->accessibleName() + '.');
     });
 }
 

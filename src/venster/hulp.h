@@ -45,10 +45,10 @@ public:
     void Bericht(const QString& tekst);
     // The same, once the flood of state changes that a new sheet sends is
     // past: a screen reader drops what comes amid a flood.
-    void MeldNaVloed(const QString& tekst);
-    // The control with the focus by name, after the flood, for a screen
-    // reader that did not see the focus move.
-    void MeldFocusNaVloed();
+    // With focusErbij the control with the focus now is named after the
+    // text, for a screen reader that did not see the focus come there; not
+    // if the focus has moved on by then.
+    void MeldNaVloed(const QString& tekst, bool focusErbij = false);
 
 private:
     void Bind(QWidget* widget);

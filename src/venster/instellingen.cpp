@@ -372,14 +372,13 @@ void Instellingenpaneel::AanvaardInvoer(Getalveld& veld, bool afgewezen)
     const bool timer = veld.Regel == Aanvaarding::Timer;
     const bool start = timer && LeesGeheelGetal(NaarStd(invoer->text())) > 0;
     const QString blijft = afgewezen ? QStringLiteral(": geen geheel getal, blijft ") : QStringLiteral(" blijft ");
-    emit gemeld(veld.Spreeknaam + (gewijzigd || timer ? QStringLiteral(" is nu ") : blijft)
-                + invoer->text() + (afgetopt ? QStringLiteral(", het hoogste") : QString())
-                + (gewijzigd || timer ? QStringLiteral("; nieuwe reeks") : QString())
-                + (start ? QStringLiteral("; START met ") + Fabriek::Toetsnaam(Starttoets) : QString()) + '.');
-    if (gewijzigd || timer) {
+    if (gewijzigd || timer)
         emit gewijzigdeInstellingen();
-        emit focusOngemeld();
-    }
+    emit gemeld(veld.Spreeknaam + (gewijzigd || timer ? QStringLiteral(" is nu ") : blijft)
+                    + invoer->text() + (afgetopt ? QStringLiteral(", het hoogste") : QString())
+                    + (gewijzigd || timer ? QStringLiteral("; nieuwe reeks") : QString())
+                    + (start ? QStringLiteral("; START met ") + Fabriek::Toetsnaam(Starttoets) : QString()) + '.',
+                gewijzigd || timer);
     if (timer)
         emit timerMinutenAanvaard(LeesGeheelGetal(NaarStd(invoer->text())));
 }
@@ -406,9 +405,8 @@ void Instellingenpaneel::MeldKeuze(QCheckBox* vak)
     QString tekst = naam + (vak->isChecked() ? QStringLiteral(" aan") : QStringLiteral(" uit"));
     if (vak == GeheleGetallen && !vak->isChecked())
         tekst += QStringLiteral(", cijfers na de komma met ") + Fabriek::Toetsnaam(CijfersNaDeKomma.Veld);
-    emit gemeld(tekst + QStringLiteral("; nieuwe reeks."));
-    if (const auto* vinkje = qobject_cast<const Vinkje*>(vak); vinkje && vinkje->isDoorMuis())
-        emit focusOngemeld();
+    const auto* vinkje = qobject_cast<const Vinkje*>(vak);
+    emit gemeld(tekst + QStringLiteral("; nieuwe reeks."), vinkje && vinkje->isDoorMuis());
 }
 
 void Instellingenpaneel::GeheleGetallenClick()

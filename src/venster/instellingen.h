@@ -53,13 +53,12 @@ signals:
     // Enter in a field: the pupil goes back to the first answer.
     void invoerBevestigd();
     // What became of an entry or an option, in words for a screen reader.
-    void gemeld(const QString& tekst);
-    // The focus may have come to som 1 unsaid: an option clicked with the
-    // mouse sent it to the box and back to where a screen reader still had
-    // it; a setting left with a new value refilled som 1 while the focus was
-    // on its way there, and a screen reader that saw its caret move first
-    // took the focus there silently.
-    void focusOngemeld();
+    // With focusErbij the field with the focus is named too: it may have
+    // come there unsaid. An option clicked with the mouse sent the focus to
+    // the box and back to where a screen reader still had it; a setting left
+    // with a new value refilled som 1 while the focus was on its way there,
+    // and a screen reader that saw its caret move first took it silently.
+    void gemeld(const QString& tekst, bool focusErbij = false);
     // The printer picture was clicked: the print dialog is asked for.
     void printenGevraagd();
     // The info picture was clicked: the About panel is asked for.

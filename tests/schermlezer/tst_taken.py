@@ -16,6 +16,11 @@ from proefbank import ControleOverslaan, Mislukt, controle, voer_uit, wacht_tot
 SOM = re.compile(r"som (\d+): (min )?([0-9]+(?:,[0-9]+)?) keer (min )?([0-9]+(?:,[0-9]+)?)")
 
 
+# A new sheet from a setting also names the sum with the focus, when the
+# focus is still there once the flood of the new sheet is past.
+NU_IN = r"( Nu in som [0-9]+: [^.]*, antwoord\.)?$"
+
+
 def som(nummer, rest=r", antwoord"):
     return rf"^som {nummer}: (min )?[0-9,]+ keer (min )?[0-9,]+{rest}"
 
@@ -63,7 +68,7 @@ EEN_BLAD = [
 INSTELLINGEN = [
     ("F5", r"^Max\. vermenigvuldigtal, nu 10\b"),
     ("typ 8", None),
-    ("Return", r"^Max\. vermenigvuldigtal is nu 8; nieuwe reeks\.$"),
+    ("Return", r"^Max\. vermenigvuldigtal is nu 8; nieuwe reeks\." + NU_IN),
     ("shift+Tab", som(10)),
     ("F6", r"^Max\. vermenigvuldiger, nu 10\b"),
     ("typ x", None),
@@ -75,7 +80,7 @@ INSTELLINGEN = [
     ("shift+F8", r"^Gehele getallen uit, cijfers na de komma met F8; nieuwe reeks\.$"),
     ("F8", r"^Cijfers na de komma, nu 0\b"),
     ("typ 7", None),
-    ("Return", r"^Cijfers na de komma is nu 3, het hoogste; nieuwe reeks\.$"),
+    ("Return", r"^Cijfers na de komma is nu 3, het hoogste; nieuwe reeks\." + NU_IN),
     ("Tab", som(2)),
     ("antwoord goed", None),
     ("F2", r"^1 van de 10 goed"),
@@ -92,7 +97,7 @@ WEDSTRIJD = [
     ("F4", r"^START komt er met minuten in de timer: F7\.$"),
     ("F7", r"^Timer in minuten, nu 0\b"),
     ("typ 30", None),
-    ("Return", r"^Timer in minuten is nu 30; nieuwe reeks; START met F4\.$"),
+    ("Return", r"^Timer in minuten is nu 30; nieuwe reeks; START met F4\." + NU_IN),
     # The clock runs sixty times as fast: a minute passes each second, time
     # enough for the steps below on a slow machine.
     ("F4", r"^De wedstrijd begint: 30 minuten\. Resterende tijd met F4, stoppen met Escape\.$"),
@@ -183,17 +188,17 @@ PRINTEN = [
 FOCUS = [
     ("F5", r"^Max\. vermenigvuldigtal, nu 10\b"),
     ("typ 8", None),
-    ("shift+Tab", {r"^Max\. vermenigvuldigtal is nu 8; nieuwe reeks\.$", som(1)}),
+    ("shift+Tab", r"^Max\. vermenigvuldigtal is nu 8; nieuwe reeks\. Nu in som 1: "),
     ("focus", som(1)),
     ("F6", r"^Max\. vermenigvuldiger, nu 10\b"),
     ("typ 9", None),
-    ("klik som 4", {r"^Max\. vermenigvuldiger is nu 9; nieuwe reeks\.$", som(1)}),
+    ("klik som 4", r"^Max\. vermenigvuldiger is nu 9; nieuwe reeks\. Nu in som 1: "),
     ("focus", som(1)),
     # A click into a setting speaks as its key does.
     ("klik Max. vermenigvuldigtal", r"^Max\. vermenigvuldigtal, nu 8\b"),
     ("Return", som(1)),
     # A click on a sign box: what it did, and where the focus is now.
-    ("klik Enkel negatief", {r"^Enkel negatief aan; nieuwe reeks\.$", som(1)}),
+    ("klik Enkel negatief", r"^Enkel negatief aan; nieuwe reeks\. Nu in som 1: "),
     ("focus", som(1)),
     # About closed by mouse: the focus back in the sum, digits go there.
     ("typ 5", None),
@@ -215,7 +220,7 @@ VLUG = [
 NA_DE_WEDSTRIJD = [
     ("F7", r"^Timer in minuten, nu 0\b"),
     ("typ 1", None),
-    ("Return", r"^Timer in minuten is nu 1; nieuwe reeks; START met F4\.$"),
+    ("Return", r"^Timer in minuten is nu 1; nieuwe reeks; START met F4\." + NU_IN),
     # At sixty times the pace the minute is over in a second.
     ("F4", (r"^De wedstrijd begint: 1 minuut\.", r"^De tijd is om\. Puntentotaal")),
     ("Tab", r"^De tijd is om\."),
