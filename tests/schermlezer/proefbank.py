@@ -429,6 +429,13 @@ class Bank:
         """Starts a program and waits until the named control has the focus and,
         with Orca listening, until Orca has spoken it: keys pressed before that
         race Orca's handling of the new window."""
+        if self.orca:
+            # Orca first works through the window of the check before, which
+            # is just gone: amid that, it may miss the new window's focus.
+            try:
+                self.orca.wacht_op_rust()
+            except Mislukt:
+                pass
         merk = self.orca.merk() if self.orca else None
         app = self.start(pad, *argumenten, omgeving=omgeving)
         app.venster()
