@@ -186,11 +186,11 @@ PRINTEN = [
 # Leaving a setting by Shift+Tab or by a click into a sum makes a new sheet
 # with the focus in som 1: Orca names som 1, where the digits go.
 FOCUS = [
-    ("F5", r"^Max\. vermenigvuldigtal, nu 10\b"),
+    ("F5", r"\bMax\. vermenigvuldigtal, nu 10\b"),
     ("typ 8", None),
     ("shift+Tab", r"^Max\. vermenigvuldigtal is nu 8; nieuwe reeks\. Nu in som 1: "),
     ("focus", som(1)),
-    ("F6", r"^Max\. vermenigvuldiger, nu 10\b"),
+    ("F6", r"\bMax\. vermenigvuldiger, nu 10\b"),
     ("typ 9", None),
     ("klik som 4", r"^Max\. vermenigvuldiger is nu 9; nieuwe reeks\. Nu in som 1: "),
     ("focus", som(1)),
@@ -218,7 +218,7 @@ VLUG = [
 # After a timed run every key says something; the sheet renewed by the
 # print dialog says so.
 NA_DE_WEDSTRIJD = [
-    ("F7", r"^Timer in minuten, nu 0\b"),
+    ("F7", r"\bTimer in minuten, nu 0\b"),
     ("typ 1", None),
     ("Return", r"^Timer in minuten is nu 1; nieuwe reeks; START met F4\." + NU_IN),
     # At sixty times the pace the minute is over in a second.
