@@ -19,13 +19,16 @@ trap opruimen EXIT
 # server starts, so it gets no cookie file.
 Xvfb -displayfd 3 -screen 0 "$scherm" -nolisten tcp 3>"$map/nummer" >"$map/log" 2>&1 &
 server=$!
+# The number is whole once its line ends; the server takes connections
+# once its socket is there.
+nummer=
 for _ in $(seq 200); do
-  [ -s "$map/nummer" ] && break
+  [ "$(wc -l < "$map/nummer")" -ge 1 ] && nummer=$(tr -d ' \n' < "$map/nummer")
+  [ -n "$nummer" ] && [ -S "/tmp/.X11-unix/X$nummer" ] && break
   kill -0 "$server" 2>/dev/null || break
   sleep 0.05
 done
-nummer=$(tr -d ' \n' < "$map/nummer" 2>/dev/null)
-if [ -z "$nummer" ]; then
+if [ -z "$nummer" ] || [ ! -S "/tmp/.X11-unix/X$nummer" ]; then
   echo "FAIL: Xvfb did not start within 10 s:"; cat "$map/log"; exit 1
 fi
 export DISPLAY=:$nummer
