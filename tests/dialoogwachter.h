@@ -57,8 +57,12 @@ private:
             auto* printers = setup->findChild<QComboBox*>(QStringLiteral("printers"));
             printers->setCurrentIndex(printers->count() - 1);
             setup->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(Pdf);
+            // Clicked from the event loop: a box the check opens is answered
+            // by this watcher again.
             if (MetOK)
-                setup->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)->button(QDialogButtonBox::Ok)->click();
+                QMetaObject::invokeMethod(
+                    setup->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)->button(QDialogButtonBox::Ok),
+                    &QAbstractButton::click, Qt::QueuedConnection);
             else
                 setup->accept();
         }

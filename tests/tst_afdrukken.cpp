@@ -162,6 +162,8 @@ private slots:
     void sleutelNaastBlad_data();
     void sleutelNaastBlad();
     void linkNaarNieuwBestand();
+    void naamInDeDialoog_data();
+    void naamInDeDialoog();
     void vasteMap();
     void eenPagina_data();
     void eenPagina();
@@ -474,6 +476,62 @@ void TstAfdrukken::linkNaarNieuwBestand()
     QCOMPARE(wachter.Foutmeldingen, QStringList());
     QCOMPARE(Inhoudsopgave(map.path()), (QStringList{"gedeeld", "werkblad.pdf -> week3.pdf"}));
     QCOMPARE(Inhoudsopgave(map.filePath("gedeeld")), QStringList{"week3.pdf"});
+}
+
+void TstAfdrukken::naamInDeDialoog_data()
+{
+    QTest::addColumn<QStringList>("inhoud");   // what the folder holds first
+    QTest::addColumn<QString>("naam");         // typed into the printer setup
+    QTest::addColumn<QString>("melding");      // the box that sends the teacher back; empty: none
+    QTest::addColumn<QStringList>("daarna");   // what the folder holds after
+    QTest::newRow("name without a suffix") << QStringList() << "blad" << ""
+                                           << QStringList{"blad.pdf"};
+    QTest::newRow("suffix of its own kept") << QStringList() << "blad.v2.pdf" << ""
+                                            << QStringList{"blad.v2.pdf"};
+    QTest::newRow("folder not there") << QStringList() << "week3/blad.pdf"
+                                      << "De map '%1/week3' bestaat niet.\nKies een map die er is." << QStringList();
+    QTest::newRow("a folder named") << QStringList{"week3/"} << "week3"
+                                    << "'%1/week3' is een map.\nKies een bestandsnaam in die map."
+                                    << QStringList{"week3"};
+    QTest::newRow("file there, not replaced unasked")
+        << QStringList{"blad.pdf"} << "blad.pdf" << "'%1/blad.pdf' bestaat al.\nWilt u het vervangen?"
+        << QStringList{"blad.pdf"};
+}
+
+// The printer setup's OK on a name typed to a file: the name made a PDF's,
+// or the teacher sent back to the dialog by a box in Dutch; nothing made
+// on disk that nobody asked for.
+void TstAfdrukken::naamInDeDialoog()
+{
+    QFETCH(QStringList, inhoud);
+    QFETCH(QString, naam);
+    QFETCH(QString, melding);
+    QFETCH(QStringList, daarna);
+    QTemporaryDir map;
+    MaakInhoud(map, inhoud);
+    const QByteArray eerder = Inhoud(map.filePath("blad.pdf"));
+    Dialoogwachter wachter;
+    wachter.MetOK = true;
+    wachter.Pdf = map.filePath(naam);
+    // Sent back to the dialog: cancelled there.
+    wachter.BijPrinterSetup = [&wachter] {
+        if (wachter.PrinterSetups > 1)
+            wachter.Pdf.clear();
+    };
+    Venster v;
+    QVERIFY(v.toon());
+    QVERIFY(PrintVia(v, false));
+    if (melding.isEmpty()) {
+        QTRY_VERIFY(Tekstregels(map.filePath(daarna.first())).contains("Punten :"));
+        QCOMPARE(wachter.Foutmeldingen, QStringList());
+        QCOMPARE(wachter.PrinterSetups, 1);
+    } else {
+        QTRY_COMPARE(wachter.PrinterSetups, 2);
+        QTRY_VERIFY(!v.form()->findChild<QPrintDialog*>());
+        QCOMPARE(wachter.Foutmeldingen, QStringList{melding.arg(map.path())});
+        QCOMPARE(Inhoud(map.filePath("blad.pdf")), eerder);
+    }
+    QCOMPARE(Inhoudsopgave(map.path()), daarna);
 }
 
 // A file the user may write in a folder where they may not make files: the

@@ -7,6 +7,7 @@
 #include "controle.h"
 #include "cupsdienst.h"
 #include "foutpoort.h"
+#include "naamcontrole.h"
 #include "getallen.h"
 #include "oefenblad.h"
 #include "tekst.h"
@@ -120,17 +121,20 @@ class Printerkeuze : public QPrintDialog {
 public:
     Printerkeuze(QPrinter* printer, QWidget* ouder) : QPrintDialog(printer, ouder)
     {
-        // Qt checks a file name by opening it and removes what it made: through
-        // a link to a file not yet there, that leaves the new, empty file and
-        // removes the link. The link's final target is checked instead.
+        // Qt checks a file name by opening it, in English, and removes what it
+        // made: through a link to a file not yet there, that leaves the new,
+        // empty file and removes the link. A file is checked here instead.
         auto* knoppen = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
         auto* naam = findChild<QLineEdit*>(QStringLiteral("filename"));
         if (!knoppen || !naam || !disconnect(knoppen, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
             return;
         connect(knoppen, &QDialogButtonBox::accepted, this, [this, naam] {
-            if (naam->isEnabled() && QFileInfo(naam->text()).isSymLink())
-                Foutpoort::Veilig(this, [naam] { naam->setText(EindDoel(naam->text())); });
-            QMetaObject::invokeMethod(this, "_q_checkFields");
+            if (!naam->isEnabled())
+                return static_cast<void>(QMetaObject::invokeMethod(this, "_q_checkFields"));
+            if (const auto doel = ControleerBestandsnaam(this, naam->text())) {
+                naam->setText(*doel);
+                accept();
+            }
         });
     }
     bool DienstZweeg = false;
