@@ -257,18 +257,21 @@ void TstPrintsysteem::wachtrijNeemtNiets_data()
     QTest::addColumn<QString>("wachtrij");
     QTest::addColumn<QString>("terwijlOpen");   // what happens while the printer setup is open
     QTest::addColumn<QString>("reden");
+    QTest::addColumn<bool>("heel");             // the box says the reason and nothing after it
     // With the reason the queue was given (cupsreject -r).
     QTest::newRow("refusing queue") << "Maalvink_Weiger" << ""
-                                    << "De printer 'Maalvink_Weiger' neemt geen opdrachten aan: Proef: weigert";
+                                    << "De printer 'Maalvink_Weiger' neemt geen opdrachten aan: Proef: weigert" << true;
+    // Without CUPS's English for the same ("Rejecting Jobs", "The printer or
+    // class does not exist").
     QTest::newRow("refused while open") << "Maalvink_Wissel" << "cupsreject"
-                                        << "De printer 'Maalvink_Wissel' neemt geen opdrachten aan";
+                                        << "De printer 'Maalvink_Wissel' neemt geen opdrachten aan" << true;
     QTest::newRow("deleted while open") << "Maalvink_Wissel" << "lpadmin -x"
-                                        << "De printer 'Maalvink_Wissel' bestaat niet (meer)";
+                                        << "De printer 'Maalvink_Wissel' bestaat niet (meer)" << true;
     QTest::newRow("cupsd stopped while open") << "Maalvink_Wissel" << "stop"
-                                              << "De printer 'Maalvink_Wissel' is niet te bereiken";
+                                              << "De printer 'Maalvink_Wissel' is niet te bereiken" << false;
     // cupsd takes the connection and then says nothing.
     QTest::newRow("cupsd hangs after the setup") << "Maalvink_Wissel" << "hang"
-                                                 << "De printer 'Maalvink_Wissel' is niet te bereiken";
+                                                 << "De printer 'Maalvink_Wissel' is niet te bereiken" << false;
 }
 
 // The error box with a reason, nothing printed, and the hand-over state of
@@ -278,6 +281,7 @@ void TstPrintsysteem::wachtrijNeemtNiets()
     QFETCH(QString, wachtrij);
     QFETCH(QString, terwijlOpen);
     QFETCH(QString, reden);
+    QFETCH(bool, heel);
     const QList<int> eerder = Opdrachten(wachtrij, "all");
     Wachtrijkiezer kiezer(wachtrij);
     kiezer.TerwijlOpen = [&] {
@@ -307,6 +311,8 @@ void TstPrintsysteem::wachtrijNeemtNiets()
         ::kill(cupsd, SIGCONT);
         QVERIFY2(duur.elapsed() < 15000, qPrintable(QString::number(duur.elapsed())));
     }
+    if (heel)
+        QCOMPARE(kiezer.Foutmeldingen.first(), reden + '.');
     QVERIFY2(kiezer.Foutmeldingen.first().startsWith(reden), qPrintable(kiezer.Foutmeldingen.first()));
     QVERIFY(kiezer.Foutmeldingen.first().endsWith('.'));
     QVERIFY2(!kiezer.Foutmeldingen.first().endsWith(".."), qPrintable(kiezer.Foutmeldingen.first()));

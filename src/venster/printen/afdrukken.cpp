@@ -4,6 +4,7 @@
 #include "bestandsuitvoer.h"
 
 #include "cupsbron.h"
+#include "cupswoorden.h"
 #include "cupsdienst.h"
 #include "tekst.h"
 #include "vormgeving.h"
@@ -36,10 +37,7 @@ QString KorteNaam(const QString& naam)
 
 void Faal(const QString& reden, const QString& platform)
 {
-    QString woorden = platform.trimmed();
-    while (woorden.endsWith(QLatin1Char('.')))
-        woorden.chop(1);
-    throw AfdrukFout(NaarStd(woorden.isEmpty() ? reden : reden + QStringLiteral(": ") + woorden));
+    throw AfdrukFout(NaarStd(MetWoorden(reden, platform)));
 }
 
 namespace {

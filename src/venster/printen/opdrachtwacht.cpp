@@ -2,6 +2,7 @@
 #include "opdrachtwacht.h"
 
 #include "cupsdienst.h"
+#include "cupswoorden.h"
 
 #include <QHash>
 #include <QSet>
@@ -13,14 +14,6 @@
 using namespace Cupsdienst;
 
 namespace {
-
-QString MetCups(const QString& zin, const QString& cups)
-{
-    QString woorden = cups.trimmed();
-    while (woorden.endsWith(QLatin1Char('.')))
-        woorden.chop(1);
-    return woorden.isEmpty() ? zin : zin + QStringLiteral(": ") + woorden;
-}
 
 QStringList Wachtrijen(const QList<Opdrachtwacht::Opdracht>& opdrachten)
 {
@@ -189,13 +182,13 @@ void Opdrachtwacht::Verwerk(const Blik& blik)
         case Opdrachtfase::Afgebroken:
         case Opdrachtfase::Gestopt:
             Stop(opdracht.Wachtrij,
-                 MetCups(QStringLiteral("De afdrukopdracht op '%1' is afgebroken").arg(opdracht.Wachtrij), stand->Bericht));
+                 MetWoorden(QStringLiteral("De afdrukopdracht op '%1' is afgebroken").arg(opdracht.Wachtrij), stand->Bericht));
             break;
         case Opdrachtfase::Vastgehouden:
             // Held until a time the teacher chose (Qt's scheduled printing):
             // it waits, as asked.
             if (!stand->Redenen.split(QLatin1Char(',')).contains(QLatin1String("job-hold-until-specified")))
-                Stop(opdracht.Wachtrij, MetCups(QStringLiteral("De afdrukopdracht op '%1' wordt vastgehouden")
+                Stop(opdracht.Wachtrij, MetWoorden(QStringLiteral("De afdrukopdracht op '%1' wordt vastgehouden")
                                                     .arg(opdracht.Wachtrij),
                                                 stand->Bericht));
             break;
@@ -211,7 +204,7 @@ void Opdrachtwacht::Verwerk(const Blik& blik)
     for (auto wachtrij = blik.Wachtrijen.cbegin(); wachtrij != blik.Wachtrijen.cend(); ++wachtrij) {
         const QString& naam = wachtrij.key();
         if (!wachtrij->Stand) {
-            Stop(naam, MetCups(QStringLiteral("De printer '%1' bestaat niet (meer)").arg(naam), wachtrij->Fout));
+            Stop(naam, MetWoorden(QStringLiteral("De printer '%1' bestaat niet (meer)").arg(naam), wachtrij->Fout));
             continue;
         }
         // A paused queue keeps its jobs until it is resumed, paused before the
