@@ -8,7 +8,8 @@
 # into the home folder of the job's owner on every run.
 # Maalvink_Klas is an IPP Everywhere network printer: ippeveprinter on a free port of localhost
 # (its process id in DIR/ippeveprinter.pid, its port in DIR/ippeveprinter.port), added with
-# "-m everywhere"; Maalvink_Klas/dubbel is an instance of it printing two-sided. Where
+# "-m everywhere"; Maalvink_Klas/dubbel is an instance of it printing two-sided,
+# Maalvink_Klas/klein one printing two copies on A4. Where
 # ippeveprinter is not installed (cups-ipp-utils) that queue is left out.
 # CUPS keeps every job's document (PreserveJobFiles): DIR/spool/d<job>-001.
 # CUPS runs its filters as the user lp, who must reach the spool: DIR is a link to a fresh folder
@@ -97,6 +98,7 @@ EOF
       # The instance lives in the print system's own folder, not in the lpoptions of
       # whoever runs the tests; the tests read it there (HOME in tests/CMakeLists.txt).
       HOME="$2" lpoptions -p Maalvink_Klas/dubbel -o sides=two-sided-long-edge >/dev/null || { "$0" stop "$2"; exit 1; }
+      HOME="$2" lpoptions -p Maalvink_Klas/klein -o media=A4 -o copies=2 >/dev/null || { "$0" stop "$2"; exit 1; }
     fi
     lpstat -a
     ;;

@@ -118,7 +118,7 @@ public:
     std::function<void()> TerwijlOpen;
     // Runs once the setup has taken the choices, before the print step.
     std::function<void()> NaAccepteren;
-    int Exemplaren = 1;
+    int Exemplaren = 0;   // 0: as the setup offers them
     // The button pressed in a question box (by its text), and the questions.
     QString Antwoord;
     QStringList Vragen;
@@ -161,7 +161,8 @@ private:
                 return;
             }
             printers->setCurrentIndex(plaats);
-            exemplaren->setValue(Exemplaren);
+            if (Exemplaren > 0)
+                exemplaren->setValue(Exemplaren);
             if (TerwijlOpen)
                 TerwijlOpen();
             Gekozen = true;
@@ -328,13 +329,18 @@ void TstPrintsysteem::netwerkprinter_data()
 {
     QTest::addColumn<QString>("wachtrij");
     QTest::addColumn<QString>("uit");     // when the printer is switched off: "", "before", "during"
-    QTest::addColumn<QString>("zijden");  // the job's sides
+    QTest::addColumn<QString>("zijden");  // the worksheet's sides, paper and copies
+    QTest::addColumn<QString>("papier");  // empty: what the printer started with
+    QTest::addColumn<int>("exemplaren");
     QTest::addColumn<QString>("reden");   // the error box; empty: none
-    QTest::newRow("IPP Everywhere queue") << "Maalvink_Klas" << "" << "one-sided" << "";
-    QTest::newRow("instance with its options") << "Maalvink_Klas/dubbel" << "" << "two-sided-long-edge" << "";
-    QTest::newRow("printer off before the job") << "Maalvink_Klas" << "before" << ""
+    QTest::newRow("IPP Everywhere queue") << "Maalvink_Klas" << "" << "one-sided" << "" << 1 << "";
+    QTest::newRow("instance with its options")
+        << "Maalvink_Klas/dubbel" << "" << "two-sided-long-edge" << "" << 1 << "";
+    QTest::newRow("instance with paper and copies")
+        << "Maalvink_Klas/klein" << "" << "one-sided" << "A4" << 2 << "";
+    QTest::newRow("printer off before the job") << "Maalvink_Klas" << "before" << "" << "" << 0
                                                 << "De printer 'Maalvink_Klas' is niet te bereiken";
-    QTest::newRow("printer off during the job") << "Maalvink_Klas" << "during" << ""
+    QTest::newRow("printer off during the job") << "Maalvink_Klas" << "during" << "" << "" << 0
                                                 << "De printer 'Maalvink_Klas' is niet te bereiken";
 }
 
@@ -346,6 +352,8 @@ void TstPrintsysteem::netwerkprinter()
     QFETCH(QString, wachtrij);
     QFETCH(QString, uit);
     QFETCH(QString, zijden);
+    QFETCH(QString, papier);
+    QFETCH(int, exemplaren);
     QFETCH(QString, reden);
     if (!HeeftNetwerkprinter())
         QSKIP("ippeveprinter is not installed (cups-ipp-utils)");
@@ -372,9 +380,17 @@ void TstPrintsysteem::netwerkprinter()
         for (const int opdracht : nu.mid(nu.size() - 2))
             QTRY_COMPARE_WITH_TIMEOUT(Opdrachtwaarde(opdracht, "job-state"), QString::number(IPP_JSTATE_COMPLETED), 60000);
         QCOMPARE(Opdrachtwaarde(nu.last() - 1, "sides"), zijden);
+        const QString media = Opdrachtwaarde(nu.last() - 1, "media");
+        if (!papier.isEmpty())
+            QCOMPARE(media, papier);
+        QCOMPARE(std::max(1, Opdrachtwaarde(nu.last() - 1, "copies").toInt()), exemplaren);
+        // One key for the teacher, on the same paper.
+        QCOMPARE(Opdrachtwaarde(nu.last(), "media"), media);
+        QVERIFY(Opdrachtwaarde(nu.last(), "copies").toInt() <= 1);
         QCOMPARE(kiezer.Foutmeldingen, QStringList());
+        const QString bladen = exemplaren > 1 ? QStringLiteral("%1 werkbladen").arg(exemplaren) : QStringLiteral("Het werkblad");
         QCOMPARE(v.zoek<QTextEdit>(Naam::Help)->toPlainText(),
-                 QStringLiteral("Het werkblad en één oplossingenblad naar de printer '%1' gestuurd.").arg(wachtrij));
+                 QStringLiteral("%1 en één oplossingenblad naar de printer '%2' gestuurd.").arg(bladen, wachtrij));
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(kiezer.Foutmeldingen.size(), 1, 20000);

@@ -2,6 +2,8 @@
 #include "cupsdienst.h"
 #include "cupsbron.h"
 
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QUrl>
 
 
@@ -139,12 +141,39 @@ std::optional<Printerstand> VraagPrinter(const Wachtrij& wachtrij, Antwoord& ant
         stand.Bericht = Staatsbericht(verbinding.get(), wachtrij.Naam);
     stand.Redenen = optie("printer-state-reasons");
     stand.Apparaat = optie("device-uri");
+    if (!wachtrij.Instantie.isEmpty()) {
+        if (cups_dest_t* basis = Cups::cupsGetNamedDest(verbinding.get(), naam.constData(), nullptr)) {
+            for (int i = 0; i < bestemming->num_options; ++i) {
+                const cups_option_t& eigen = bestemming->options[i];
+                if (Tekst(eigen.value) != Tekst(Cups::cupsGetOption(eigen.name, basis->num_options, basis->options)))
+                    stand.Instantieopties.insert(Tekst(eigen.name), Tekst(eigen.value));
+            }
+            Cups::cupsFreeDests(1, basis);
+        }
+    }
     Cups::cupsFreeDests(1, bestemming);
     antwoord = {};
     return stand;
 }
 
 } // namespace
+
+std::optional<QPageSize> PapierVan(const QString& media)
+{
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto maat = static_cast<QPageSize::PageSizeId>(id);
+        if (maat != QPageSize::Custom && QPageSize::key(maat).compare(media, Qt::CaseInsensitive) == 0)
+            return QPageSize(maat);
+    }
+    // A PWG name ends in its size: "iso_a5_148x210mm", "na_letter_8.5x11in".
+    static const QRegularExpression pwg(QStringLiteral("^[a-z0-9-]+_[^_]+_([0-9.]+)x([0-9.]+)(mm|in)$"));
+    const QRegularExpressionMatch maten = pwg.match(media);
+    if (!maten.hasMatch())
+        return std::nullopt;
+    const QPageSize papier(QSizeF(maten.captured(1).toDouble(), maten.captured(2).toDouble()),
+                           maten.captured(3) == QLatin1String("mm") ? QPageSize::Millimeter : QPageSize::Inch);
+    return papier.isValid() ? std::optional<QPageSize>(papier) : std::nullopt;
+}
 
 int HoogsteOpdracht()
 {

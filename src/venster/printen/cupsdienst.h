@@ -3,7 +3,9 @@
 // Questions to the print service (CUPS), each with a bounded wait: a
 // service that hangs costs the window a few seconds, never more.
 
+#include <QHash>
 #include <QList>
+#include <QPageSize>
 #include <QString>
 
 #include <chrono>
@@ -51,7 +53,14 @@ struct Printerstand {
     QString Bericht;           // printer-state-message
     QString Redenen;           // printer-state-reasons
     QString Apparaat;          // device-uri, where CUPS says it
+    // What an instance sets apart from its queue, by the options' names in
+    // lpoptions ("media" = "A5", "copies" = "2"); Qt's dialog neither shows
+    // nor sends them, sides excepted.
+    QHash<QString, QString> Instantieopties;
 };
+
+// A paper as CUPS names it: "A5", "Letter" or "iso_a5_148x210mm".
+std::optional<QPageSize> PapierVan(const QString& media);
 
 // Why a question could not be answered; empty when it was.
 struct Antwoord {

@@ -42,6 +42,7 @@ constexpr std::array Vertalingen{
               "gestopt door een fout bij het omzetten; het foutenlogboek van CUPS zegt meer"},
     Vertaling{"Job stopped due to backend errors; please consult the error_log file for details",
               "gestopt door een fout bij het versturen; het foutenlogboek van CUPS zegt meer"},
+    Vertaling{"Printer cannot print with supplied options", "de printer kan niet drukken met deze instellingen"},
     Vertaling{"Job canceled at printer", "op de printer geannuleerd"},
     Vertaling{"Job canceled by user", "geannuleerd"},
 };

@@ -7,6 +7,7 @@
 #include "controle.h"
 #include "cupsdienst.h"
 #include "foutpoort.h"
+#include "instantiekeuze.h"
 #include "naamcontrole.h"
 #include "getallen.h"
 #include "oefenblad.h"
@@ -290,6 +291,7 @@ void Werkblad::Print()
     const Paginakeuzeverberger verberger(printerSetup);
     const Bestandskeuze bestandskeuze(printerSetup, LaatsteBestand);
     NoemPrinterkeuze(printerSetup);
+    const Instantiekeuze instantie(printerSetup);
     Overdracht.PrintKlaar = printerSetup.exec() == QDialog::Accepted;
     // Without a window manager nobody hands the focus back once the setup
     // has closed; coming back from it is no activation.
@@ -299,6 +301,7 @@ void Werkblad::Print()
     if (!Overdracht.PrintKlaar)
         return;
     LaatsteBestand = Printer->outputFormat() == QPrinter::PdfFormat ? Printer->outputFileName() : QString();
+    instantie.PasPapierToe(*Printer);
 
     TrekBladen();
 
