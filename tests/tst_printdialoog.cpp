@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -28,6 +30,8 @@ private slots:
     void hoofdvensterDichtTerwijlOpen_data();
     void hoofdvensterDichtTerwijlOpen();
     void elkeKlikEenNieuweDialoog();
+    void weerGeopendAlsNieuw_data();
+    void weerGeopendAlsNieuw();
     void hoofdvensterGeactiveerdTerwijlOpen();
     void focusLangsAnderVenster();
     void nieuwHoofdvensterBegintLeeg();
@@ -221,6 +225,50 @@ void TstPrintdialoog::elkeKlikEenNieuweDialoog()
     QCOMPARE(v.form()->Printstand().PrintTitel, QStringLiteral("Oefening"));
     Bedien(tweede, {"cancel"});
     QTRY_VERIFY(v.form()->isEnabled());
+}
+
+void TstPrintdialoog::weerGeopendAlsNieuw_data()
+{
+    QTest::addColumn<QStringList>("stappen");
+    // Tab from the title: the box, OK, Cancel, the number of sheets, the code.
+    QTest::newRow("cancelled after typing and ticking") << QStringList{"typ:Anders", "vink", "cancel"};
+    QTest::newRow("Escape after more sheets") << QStringList{"tab", "tab", "tab", "tab", "typ:5", "escape"};
+    QTest::newRow("cancelled after a wrong code") << QStringList{"tab", "tab", "tab", "tab", "tab", "typ:QQQQ", "ok", "cancel"};
+    QTest::newRow("confirmed with Enter") << QStringList{"typ:Som", "vink", "enter"};
+    QTest::newRow("closed by the window system") << QStringList{"vink", "sluit"};
+}
+
+// However it was worked and closed, the dialog opens again as it first did,
+// the title selected, and Enter there confirms; no dialogs pile up.
+void TstPrintdialoog::weerGeopendAlsNieuw()
+{
+    QFETCH(QStringList, stappen);
+    Dialoogwachter wachter;
+    Venster v;
+    QVERIFY(v.toon());
+    for (int keer = 1; keer <= 3; ++keer) {
+        QVERIFY(OpenEnBedien(v, stappen));
+        QTRY_VERIFY(QTest::qWaitForWindowActive(v.form()));
+    }
+    TPrintDialoog1* dialoog = OpenPrintdialoog(v);
+    QVERIFY(dialoog);
+    auto* titel = dialoog->findChild<QLineEdit*>(Naam::Edit1);
+    QCOMPARE(titel->text(), QStringLiteral("Oefening"));
+    QCOMPARE(QApplication::focusWidget(), titel);
+    QCOMPARE(titel->selectedText(), QStringLiteral("Oefening"));
+    QVERIFY(!dialoog->findChild<QCheckBox*>(Naam::CheckBox1)->isChecked());
+    QCOMPARE(dialoog->findChild<QSpinBox*>(Naam::AantalBladen)->value(), 1);
+    QCOMPARE(dialoog->findChild<QLineEdit*>(Naam::Bladcode)->text(), QString());
+    QVERIFY(dialoog->findChild<QLabel*>(Naam::Bladcodefout)->isHidden());
+    int dialogen = 0;
+    for (QWidget* venster : QApplication::topLevelWidgets())
+        dialogen += qobject_cast<TPrintDialoog1*>(venster) ? 1 : 0;
+    QCOMPARE(dialogen, 1);
+
+    const int setups = wachter.PrinterSetups;
+    Bedien(dialoog, {"enter"});
+    QTRY_COMPARE(wachter.PrinterSetups, setups + 1);
+    QVERIFY(!v.form()->Printstand().PrintGeannuleerd);
 }
 
 // Under click-to-focus a window manager activates the disabled main window

@@ -248,9 +248,15 @@ void TstSchermlezer::meldingIsOnzichtbaar()
 void TstSchermlezer::zegMeldtElkeKeer_data()
 {
     QTest::addColumn<QStringList>("teksten");
-    QTest::newRow("one text") << QStringList{"7 van de 10 goed"};
-    QTest::newRow("two texts") << QStringList{"7 van de 10 goed", "De tijd is om"};
-    QTest::newRow("same text twice") << QStringList{"GOED", "GOED"};
+    QTest::addColumn<QStringList>("getoond");   // Qt 6.4: the texts shown in turn
+    QTest::newRow("one text") << QStringList{"7 van de 10 goed"} << QStringList{"7 van de 10 goed"};
+    QTest::newRow("two texts") << QStringList{"7 van de 10 goed", "De tijd is om"}
+                               << QStringList{"7 van de 10 goed", "De tijd is om"};
+    QTest::newRow("same text twice") << QStringList{"GOED", "GOED"} << QStringList{"GOED", "GOED"};
+    // A panel opened and closed faster than its texts are spoken: a text
+    // still waiting is not queued again, so the texts cannot pile up.
+    QTest::newRow("a waiting text given again") << QStringList{"Info.", "Info gesloten.", "Info.", "Info gesloten.", "Info."}
+                                                << QStringList{"Info.", "Info gesloten.", "Info."};
 }
 
 // Each Zeg hands its text on: under Qt 6.4 by showing the notification
@@ -259,6 +265,7 @@ void TstSchermlezer::zegMeldtElkeKeer_data()
 void TstSchermlezer::zegMeldtElkeKeer()
 {
     QFETCH(QStringList, teksten);
+    QFETCH(QStringList, getoond);
     QWidget venster;
     Melding melding(&venster);
     venster.show();
@@ -276,7 +283,9 @@ void TstSchermlezer::zegMeldtElkeKeer()
 #else
     // Shown in turn, each keeping the name a while: a screen reader that
     // comes to the event late still reads its own text.
-    QTRY_COMPARE_WITH_TIMEOUT(vanger.Getoond, teksten, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(vanger.Getoond, getoond, 10000);
+    QTest::qWait(2000);
+    QCOMPARE(vanger.Getoond, getoond);
     for (qsizetype i = 1; i < vanger.Momenten.size(); ++i)
         QVERIFY2(vanger.Momenten[i] - vanger.Momenten[i - 1] >= 1000, "a text was replaced at once");
 #endif

@@ -23,6 +23,12 @@
 #include <limits>
 #include <utility>
 
+namespace {
+
+constexpr const char* Begintitel = "Oefening";
+
+} // namespace
+
 TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenster)
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , Overdracht(overdracht)
@@ -57,7 +63,7 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
     Fabriek::MaakAlle({
         {.Naam = "Label1", .Plaats = {104, 24, 346, 24}, .Tekst = "Printen van een schriftelijke oefening",
          .Lettertype = {"MS Sans Serif", 19, Vet | Onderlijnd}, .Voorgrond = Kleur::Zwart},
-        {.Naam = "Edit1", .Aard = Soort::Veld, .Plaats = {16, 96, 553, 28}, .Tekst = "Oefening",
+        {.Naam = "Edit1", .Aard = Soort::Veld, .Plaats = {16, 96, 553, 28}, .Tekst = Begintitel,
          .Lettertype = Veldletter, .Voorgrond = Kleur::Zwart, .Achtergrond = Kleur::Venster,
          .Spreeknaam = "Titel van de oefening", .In = Edit1},
         {.Naam = "CheckBox1", .Aard = Soort::LinksVinkje, .Plaats = {16, 144, 309, 17},
@@ -127,6 +133,22 @@ TPrintDialoog1::TPrintDialoog1(PrintOverdracht& overdracht, QWidget* hoofdvenste
         create();
         windowHandle()->setTransientParent(hoofdvenster->windowHandle());
     }
+}
+
+void TPrintDialoog1::Herstel()
+{
+    Edit1->setText(QString::fromUtf8(Begintitel));
+    CheckBox1->setChecked(false);
+    AantalBladen->setValue(AantalBladen->minimum());
+    Bladcode->clear();
+    Bladcodefout->clear();
+    Bladcodefout->hide();
+    OKKnop->setDefault(true);
+    // The window gives the focus back to the control that last had it (the
+    // button that closed it) once it is active: the title has it instead.
+    Edit1->setFocus(Qt::OtherFocusReason);
+    EersteActivatie = true;
+    Beantwoord = false;
 }
 
 bool TPrintDialoog1::IsOpen() const

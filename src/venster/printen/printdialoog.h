@@ -46,6 +46,11 @@ public:
     // Shown and not yet closed by OK, Cancel or the window system.
     bool IsOpen() const;
 
+    // Back to how the dialog first opens: "Oefening", the box unticked, one
+    // sheet, no code. For a dialog kept to be opened again (closing deletes
+    // it unless Qt::WA_DeleteOnClose is taken off).
+    void Herstel();
+
 signals:
     // The dialog has just been answered and hides now; the main window is
     // enabled again.

@@ -242,16 +242,24 @@ void Werkblad::ActiveerDialoog()
         PrintDialoog->activateWindow();
 }
 
-// Every click makes a fresh dialog, so it opens with "Oefening" and the box
-// unticked whatever was chosen before.
+// Every click opens the dialog as new, with "Oefening" and the box unticked
+// whatever was chosen before. It is one dialog, made at the first click and
+// kept: Qt 6.4's styles keep a picture of each control they draw under a key
+// that a newly made control never shares, and the key stays after the
+// picture is dropped, so a fresh dialog each time kept some kilobytes for good.
 void Werkblad::OpenPrintdialoog()
 {
     if (DialoogOpen()) {
         PrintDialoog->activateWindow();
         return;
     }
-    PrintDialoog = new TPrintDialoog1(Overdracht, Venster);
-    connect(PrintDialoog, &TPrintDialoog1::gesloten, this, &Werkblad::dialoogGesloten);
+    if (PrintDialoog) {
+        PrintDialoog->Herstel();
+    } else {
+        PrintDialoog = new TPrintDialoog1(Overdracht, Venster);
+        PrintDialoog->setAttribute(Qt::WA_DeleteOnClose, false);
+        connect(PrintDialoog, &TPrintDialoog1::gesloten, this, &Werkblad::dialoogGesloten);
+    }
     PrintDialoog->show();
     PrintDialoog->activateWindow();
 }

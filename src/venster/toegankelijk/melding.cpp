@@ -31,10 +31,13 @@ void Melding::Zeg(const QString& tekst)
     QAccessibleAnnouncementEvent melding(this, tekst);
     QAccessible::updateAccessibility(&melding);
 #else
-    if (Tussenpoos.isActive())
-        Wachtrij << tekst;
-    else
+    // A text that is still waiting is spoken once: texts that come faster
+    // than they can be spoken (a key held down, a panel opened and closed
+    // again and again) would otherwise pile up without end.
+    if (!Tussenpoos.isActive())
         Toon(tekst);
+    else if (!Wachtrij.contains(tekst))
+        Wachtrij << tekst;
 #endif
     emit gezegd(tekst);
 }
