@@ -393,7 +393,7 @@ QString Werkblad::Verslag(const Afdruk& werkblad, const Afdruk& sleutel, int exe
 
 // One pass: every sheet into a document of its own (the last one stays in
 // RichEdit1), all to the printer as one job with an empty title, each
-// fitted to one page; to a file: to bestand.
+// fitted to its paper; to a file: to bestand.
 Afdruk Werkblad::DrukBlad(Blad blad, const QString& bestand)
 {
     const std::string titel = NaarStd(TitelZoalsGetoond(Overdracht.PrintTitel));
@@ -416,7 +416,7 @@ Afdruk Werkblad::DrukBlad(Blad blad, const QString& bestand)
     if (eigenBestand)
         Printer->setOutputFileName(bestand);
     try {
-        const Afdruk afdruk = DrukDocumentenAf(documenten, *Printer, true);
+        const Afdruk afdruk = DrukDocumentenAf(documenten, *Printer, true, Titelregel);
         if (eigenBestand)
             Printer->setOutputFileName(eerder);
         return afdruk;
