@@ -269,10 +269,12 @@ void Werkblad::Print()
         return;
     // Qt's printer and dialog ask CUPS on this thread without a time limit.
     ControleerDienst();
-    // The destination last used stays; the number of copies starts at one.
+    // The destination and paper last used stay; the number of copies starts
+    // at one and the page in portrait: landscape is a choice for one print.
     if (!Printer)
         Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     Printer->setCopyCount(1);
+    Printer->setPageOrientation(QPageLayout::Portrait);
     Printer->setFromTo(0, 0);
     Printer->setPrintRange(QPrinter::AllPages);
     Printerkeuze printerSetup(Printer.get(), Venster);
