@@ -78,6 +78,13 @@ inline QStringList Tekstregels(const QString& pdf)
     return regels;
 }
 
+// The characters of lines in reading order, without blanks: a line too
+// wide for the page wraps, even inside a word, but keeps its characters.
+inline QString Tekens(const QStringList& regels)
+{
+    return regels.join(QString()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
 // The sums of a printed sheet: "a x b" with what follows the equals sign.
 inline QList<QStringList> Sommen(const QString& pdf)
 {

@@ -31,13 +31,6 @@ QStringList Regels(Blad blad)
     return TafelVanZeven(blad == Blad::Oplossingen);
 }
 
-// The characters of lines in reading order, without blanks: a line too
-// wide for the page wraps, even inside a word, but keeps its characters.
-QString Tekens(const QStringList& regels)
-{
-    return regels.join(QString()).remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
 QByteArray Inhoud(const QString& pad)
 {
     QFile bestand(pad);

@@ -71,13 +71,6 @@ qreal Sommengrootte(const QString& pdf)
     return 12 * Middelste(Woorden(pdf), QStringLiteral("x")) / HoogteBij12Punten();
 }
 
-// The characters of lines in reading order, without blanks: a line too
-// wide for the page wraps but keeps its characters.
-QString Tekens(const QStringList& regels)
-{
-    return regels.join(QString()).remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
 struct Papier {
     QPageSize::PageSizeId Formaat = QPageSize::A4;
     QPageLayout::Orientation Stand = QPageLayout::Portrait;
