@@ -34,18 +34,21 @@ struct Woord {
     int Pagina;
     QPointF Plaats;
     QString Tekst;
+    qreal Hoogte;   // of its box, in points: the font's size times a factor of the font
 };
 
 inline QList<Woord> Woorden(const QString& pdf)
 {
     QList<Woord> woorden;
     static const QRegularExpression woord(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     const QStringList paginas = Uitvoer("pdftotext", {"-bbox", pdf, "-"}).split(QStringLiteral("<page "));
     for (int pagina = 1; pagina < paginas.size(); ++pagina) {
         for (auto treffer = woord.globalMatch(paginas[pagina]); treffer.hasNext();) {
             const auto w = treffer.next();
-            woorden.append({pagina, QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()), w.captured(3)});
+            const qreal boven = w.captured(2).toDouble();
+            woorden.append({pagina, QPointF(w.captured(1).toDouble(), boven), w.captured(4),
+                            w.captured(3).toDouble() - boven});
         }
     }
     return woorden;
@@ -73,6 +76,13 @@ inline QStringList Tekstregels(const QString& pdf)
             regels << woorden[i].Tekst;
     }
     return regels;
+}
+
+// The characters of lines in reading order, without blanks: a line too
+// wide for the page wraps, even inside a word, but keeps its characters.
+inline QString Tekens(const QStringList& regels)
+{
+    return regels.join(QString()).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 // The sums of a printed sheet: "a x b" with what follows the equals sign.

@@ -21,6 +21,10 @@ using Opgaventabel = std::array<Opgave, 40>;
 // Which sheet a print pass makes.
 enum class Blad { Werkblad = 1, Oplossingen = 2 };
 
+// The line of the title among a sheet's lines, for a title without line
+// breaks: the one line that may be wider than the page.
+inline constexpr int Titelregel = 2;
+
 // The lines of one sheet, top to bottom: 56 for the worksheet, 55 for the
 // solutions sheet. Tabs stay in the text; the document's tab stops line up
 // the bars of the row lines and of the separator line. A sheet of a class

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -142,56 +143,131 @@ struct Pagina {
     qreal Boven = 0;   // where the page starts in its document
 };
 
-// Lays a document out over pages of the printer's size and appends them.
-void LegUit(QTextDocument& kopie, QPrinter& printer, bool opEenPagina, std::vector<Pagina>& paginas)
-{
-    RichtDocumentIn(kopie);
-    QAbstractTextDocumentLayout* opmaak = kopie.documentLayout();
-    opmaak->setPaintDevice(&printer);
-    const QSizeF papier = printer.pageRect(QPrinter::DevicePixel).size();
-    QSizeF pagina = papier;
-    qreal schaal = 1;
-    if (opEenPagina) {
-        // Laid out unbroken, then made smaller where the page is too narrow
-        // for a line or too short for the text; empty lines at the end need
-        // no room.
-        kopie.setPageSize(QSizeF(1e7, 1e7));
-        qreal hoogte = 0;
-        for (QTextBlock blok = kopie.begin(); blok.isValid(); blok = blok.next()) {
-            if (!blok.text().trimmed().isEmpty())
-                hoogte = opmaak->blockBoundingRect(blok).bottom();
-        }
-        const qreal breedte = kopie.idealWidth();
-        schaal = std::min({qreal(1), breedte > 0 ? papier.width() / breedte : 1, hoogte > 0 ? papier.height() / hoogte : 1});
-        pagina = papier / schaal;
-    }
-    kopie.setPageSize(pagina);
+// The least scale of a sheet on A4 or larger paper: its 12 points never
+// below 10.5.
+constexpr qreal KleinsteSchaal = 0.875;
 
-    // Every line whole on one page: the page where its top lies, or the next
-    // one when it would cross the page's foot. Qt 6.4's layout moves such a
-    // line itself; Qt 6.8's leaves it across the break, below the printable
-    // area, so it is moved here, with every line after it. A sheet made to
-    // fit one page keeps every line on it.
-    std::vector<Pagina> eigen(1);
+// The least scale of a sheet on this printer's page. Paper narrower than A4
+// takes a smaller sheet, as much smaller as its printable width is narrower
+// than A4's with the same margins: an A5 sheet is the A4 sheet made smaller.
+qreal Ondergrens(const QPrinter& printer)
+{
+    const QPageLayout opmaak = printer.pageLayout();
+    const QSizeF papier = opmaak.pageSize().size(QPageSize::Point);
+    const QMarginsF marges = opmaak.margins(QPageLayout::Point);
+    const qreal rand = opmaak.orientation() == QPageLayout::Portrait ? marges.left() + marges.right()
+                                                                     : marges.top() + marges.bottom();
+    const qreal a4 = QPageSize(QPageSize::A4).size(QPageSize::Point).width() - rand;
+    const qreal smal = std::min(papier.width(), papier.height()) - rand;
+    return a4 > 0 && smal < a4 ? KleinsteSchaal * std::max(smal, qreal(0)) / a4 : KleinsteSchaal;
+}
+
+// A line of a document: its top and its height.
+struct Lijnmaat {
+    qreal Boven;
+    qreal Hoogte;
+};
+
+// The page of a line, and how far it is moved down to keep it whole.
+struct Lijnplaats {
+    std::size_t Pagina;
+    qreal Verschuiving;
+};
+
+// Every line whole on one page: the page where its top lies, or the next
+// one when it would cross the page's foot. Qt 6.4's layout moves such a
+// line itself; Qt 6.8's leaves it across the break, below the printable
+// area, so it is moved here, with every line after it.
+std::vector<Lijnplaats> Verdeel(const std::vector<Lijnmaat>& lijnen, qreal paginahoogte)
+{
+    std::vector<Lijnplaats> plaatsen;
+    plaatsen.reserve(lijnen.size());
     qreal verschuiving = 0;
+    for (const Lijnmaat& lijn : lijnen) {
+        const qreal boven = lijn.Boven + verschuiving;
+        auto nummer = static_cast<std::size_t>(std::max(0.0, std::floor(boven / paginahoogte)));
+        const qreal voet = static_cast<qreal>(nummer + 1) * paginahoogte;
+        if (boven + lijn.Hoogte > voet && lijn.Hoogte <= paginahoogte) {
+            verschuiving += voet - boven;
+            ++nummer;
+        }
+        plaatsen.push_back({nummer, verschuiving});
+    }
+    return plaatsen;
+}
+
+// The scale of a sheet on paper of this size (in the document's units at
+// full size). Laid out unbroken, the sheet is made smaller where the page is
+// too narrow for a line or too short for the text, down to the least scale.
+// A sheet that does not fit one page even then takes as few pages as the
+// least scale gives, as large as those pages allow: once it runs on, being
+// smaller saves no paper. The title wraps and decides nothing; empty lines
+// at the end need no room.
+qreal Schaal(QTextDocument& kopie, QSizeF papier, qreal ondergrens, int titel)
+{
+    kopie.setPageSize(QSizeF(1e7, 1e7));
+    const QAbstractTextDocumentLayout* opmaak = kopie.documentLayout();
+    qreal breedte = 0;
+    std::vector<Lijnmaat> lijnen;
+    std::size_t gevuld = 0;
     for (QTextBlock blok = kopie.begin(); blok.isValid(); blok = blok.next()) {
         const QTextLayout* layout = blok.layout();
-        const QPointF plaats = opmaak->blockBoundingRect(blok).topLeft();
+        const qreal boven = opmaak->blockBoundingRect(blok).top();
+        if (blok.blockNumber() != titel)
+            breedte = std::max(breedte, layout->maximumWidth());
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lijnen.push_back({boven + layout->lineAt(i).y(), layout->lineAt(i).height()});
+        if (!blok.text().trimmed().isEmpty())
+            gevuld = lijnen.size();
+    }
+    lijnen.resize(gevuld);
+    if (lijnen.empty())
+        return 1;
+    const qreal hoogte = lijnen.back().Boven + lijnen.back().Hoogte;
+    const qreal breed = breedte > 0 ? std::min(qreal(1), papier.width() / breedte) : 1;
+    const qreal eenPagina = std::min(breed, papier.height() / hoogte);
+    if (eenPagina >= ondergrens || breed <= ondergrens)
+        return std::max(eenPagina, ondergrens);
+    const auto aantal = [&](qreal schaal) { return Verdeel(lijnen, papier.height() / schaal).back().Pagina; };
+    const std::size_t minste = aantal(ondergrens);
+    if (aantal(breed) <= minste)
+        return breed;
+    qreal past = ondergrens;
+    qreal teGroot = breed;
+    for (int stap = 0; stap < 40; ++stap) {
+        const qreal midden = (past + teGroot) / 2;
+        (aantal(midden) <= minste ? past : teGroot) = midden;
+    }
+    return past;
+}
+
+// Lays a document out over pages of the printer's size and appends them.
+void LegUit(QTextDocument& kopie, QPrinter& printer, bool passen, int titel, std::vector<Pagina>& paginas)
+{
+    RichtDocumentIn(kopie);
+    kopie.documentLayout()->setPaintDevice(&printer);
+    const QSizeF papier = printer.pageRect(QPrinter::DevicePixel).size();
+    const qreal schaal = passen ? Schaal(kopie, papier, Ondergrens(printer), titel) : 1;
+    const QSizeF pagina = papier / schaal;
+    kopie.setPageSize(pagina);
+
+    std::vector<Pagina::Regel> regels;
+    std::vector<Lijnmaat> lijnen;
+    for (QTextBlock blok = kopie.begin(); blok.isValid(); blok = blok.next()) {
+        const QTextLayout* layout = blok.layout();
+        const QPointF plaats = kopie.documentLayout()->blockBoundingRect(blok).topLeft();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine lijn = layout->lineAt(i);
-            const qreal boven = plaats.y() + lijn.y() + verschuiving;
-            auto nummer = static_cast<std::size_t>(std::max(0.0, std::floor(boven / pagina.height())));
-            const qreal voet = static_cast<qreal>(nummer + 1) * pagina.height();
-            if (!opEenPagina && boven + lijn.height() > voet && lijn.height() <= pagina.height()) {
-                verschuiving += voet - boven;
-                ++nummer;
-            }
-            if (opEenPagina)
-                nummer = 0;
-            if (nummer >= eigen.size())
-                eigen.resize(nummer + 1);
-            eigen[nummer].Regels.push_back({lijn, plaats + QPointF(0, verschuiving)});
+            regels.push_back({lijn, plaats});
+            lijnen.push_back({plaats.y() + lijn.y(), lijn.height()});
         }
+    }
+    std::vector<Pagina> eigen(1);
+    const std::vector<Lijnplaats> plaatsen = Verdeel(lijnen, pagina.height());
+    for (std::size_t i = 0; i < regels.size(); ++i) {
+        if (plaatsen[i].Pagina >= eigen.size())
+            eigen.resize(plaatsen[i].Pagina + 1);
+        eigen[plaatsen[i].Pagina].Regels.push_back({regels[i].Lijn, regels[i].Blok + QPointF(0, plaatsen[i].Verschuiving)});
     }
     // Empty pages at the end (empty lines after the last text) stay unprinted.
     while (eigen.size() > 1
@@ -209,12 +285,13 @@ void LegUit(QTextDocument& kopie, QPrinter& printer, bool opEenPagina, std::vect
 
 } // namespace
 
-Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool opEenPagina)
+Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool passen, int titel)
 {
-    return DrukDocumentenAf({&document}, printer, opEenPagina);
+    return DrukDocumentenAf({&document}, printer, passen, titel);
 }
 
-Afdruk DrukDocumentenAf(const std::vector<const QTextDocument*>& documenten, QPrinter& printer, bool opEenPagina)
+Afdruk DrukDocumentenAf(const std::vector<const QTextDocument*>& documenten, QPrinter& printer, bool passen,
+                        int titel)
 {
     const bool naarWachtrij = printer.outputFormat() == QPrinter::NativeFormat;
     const QString printernaam = printer.printerName();
@@ -236,7 +313,7 @@ Afdruk DrukDocumentenAf(const std::vector<const QTextDocument*>& documenten, QPr
     std::vector<Pagina> paginas;
     for (const QTextDocument* document : documenten) {
         kopieen.emplace_back(document->clone());
-        LegUit(*kopieen.back(), printer, opEenPagina, paginas);
+        LegUit(*kopieen.back(), printer, passen, titel, paginas);
     }
 
     // Copies Qt leaves to us (to a file) are made here, collated or not as chosen.

@@ -55,14 +55,17 @@ struct Afdruk {
 // file is written beside its target and takes its place only when complete,
 // so a failure leaves an earlier file of that name as it was. The printer
 // keeps its settings, its output file name included. A link is followed to
-// the file it finally names. opEenPagina: the document is made smaller
-// where needed so that it fits one page, every line whole.
-Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool opEenPagina = false);
+// the file it finally names. passen: a sheet, made a little smaller where
+// that lets it fit one page (on paper narrower than A4 as much smaller as
+// the paper is), and running on to the next page where it does not fit even
+// so. titel: the block of its title, which wraps at the page's width and
+// does not decide the size.
+Afdruk DrukDocumentAf(const QTextDocument& document, QPrinter& printer, bool passen = false, int titel = -1);
 
 // The same for several documents in one job, each from a new page: the
 // sheets of a class set.
 Afdruk DrukDocumentenAf(const std::vector<const QTextDocument*>& documenten, QPrinter& printer,
-                        bool opEenPagina = false);
+                        bool passen = false, int titel = -1);
 
 // Where the solutions go when the sheets are printed to a file and the sheet
 // had no key yet: a free name beside it, so that no file is replaced that

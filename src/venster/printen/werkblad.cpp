@@ -282,10 +282,12 @@ void Werkblad::Print()
         return;
     // Qt's printer and dialog ask CUPS on this thread without a time limit.
     ControleerDienst();
-    // The destination last used stays; the number of copies starts at one.
+    // The destination and paper last used stay; the number of copies starts
+    // at one and the page in portrait: landscape is a choice for one print.
     if (!Printer)
         Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     Printer->setCopyCount(1);
+    Printer->setPageOrientation(QPageLayout::Portrait);
     Printer->setFromTo(0, 0);
     Printer->setPrintRange(QPrinter::AllPages);
     Printerkeuze printerSetup(Printer.get(), Venster);
@@ -408,7 +410,7 @@ QString Werkblad::Verslag(const Afdruk& werkblad, const Afdruk& sleutel, int exe
 
 // One pass: every sheet into a document of its own (the last one stays in
 // RichEdit1), all to the printer as one job with an empty title, each
-// fitted to one page; to a file: to bestand.
+// fitted to its paper; to a file: to bestand.
 Afdruk Werkblad::DrukBlad(Blad blad, const QString& bestand)
 {
     const std::string titel = NaarStd(TitelZoalsGetoond(Overdracht.PrintTitel));
@@ -431,7 +433,7 @@ Afdruk Werkblad::DrukBlad(Blad blad, const QString& bestand)
     if (eigenBestand)
         Printer->setOutputFileName(bestand);
     try {
-        const Afdruk afdruk = DrukDocumentenAf(documenten, *Printer, true);
+        const Afdruk afdruk = DrukDocumentenAf(documenten, *Printer, true, Titelregel);
         if (eigenBestand)
             Printer->setOutputFileName(eerder);
         return afdruk;
