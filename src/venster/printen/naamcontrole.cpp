@@ -12,9 +12,15 @@
 
 namespace {
 
+// The program's name over its boxes, not Qt's English title of its dialog.
+QString Titel(const QWidget* dialoog)
+{
+    return dialoog->parentWidget() ? dialoog->parentWidget()->window()->windowTitle() : dialoog->windowTitle();
+}
+
 void Bezwaar(QWidget* dialoog, const QString& zin)
 {
-    QMessageBox::warning(dialoog, dialoog->windowTitle(), zin);
+    QMessageBox::warning(dialoog, Titel(dialoog), zin);
 }
 
 } // namespace
@@ -60,7 +66,7 @@ std::optional<QString> ControleerBestandsnaam(QWidget* dialoog, const QString& n
         return std::nullopt;
     }
     if (info.exists()) {
-        QMessageBox vraag(QMessageBox::Question, dialoog->windowTitle(),
+        QMessageBox vraag(QMessageBox::Question, Titel(dialoog),
                           QStringLiteral("'%1' bestaat al.\nWilt u het vervangen?").arg(KorteNaam(doel)),
                           QMessageBox::NoButton, dialoog);
         QPushButton* vervangen = vraag.addButton(QStringLiteral("&Vervangen"), QMessageBox::AcceptRole);
